@@ -1,0 +1,4 @@
+include(GNUInstallDirs)
+install(TARGETS scrapheart RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(DIRECTORY ${PROJECT_SOURCE_DIR}/data ${PROJECT_SOURCE_DIR}/assets
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/scrapheart)

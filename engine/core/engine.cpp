@@ -1,0 +1,88 @@
+#include "engine/core/engine.hpp"
+
+#include <chrono>
+
+#include "engine/core/log.hpp"
+#include "engine/core/scene.hpp"
+#include "engine/scene/scene_loader.hpp"
+
+namespace eng {
+
+Engine* Engine::current_ = nullptr;
+
+Engine::Engine(EngineOptions options, std::unique_ptr<Backend> backend)
+    : options_(std::move(options)), backend_(std::move(backend)) {
+    current_ = this;
+    random_.seed(options_.seed.value_or(static_cast<uint64_t>(
+        std::chrono::steady_clock::now().time_since_epoch().count())));
+    clock_.start_real(time_.unscaled_time());
+    assets_.scan(options_.data_root);
+    templates_ = std::make_unique<Scene>(*this, "templates");
+}
+
+Engine::~Engine() {
+    scene_.reset();
+    templates_.reset();
+    if (current_ == this) current_ = nullptr;
+}
+
+void Engine::emit(const std::string& kind, nlohmann::json members) {
+    trace_.add(kind, std::move(members), time_.time());
+}
+
+bool Engine::load_scene(const std::string& name, std::string* error) {
+    auto scene = std::make_unique<Scene>(*this, name);
+    if (name != "none") {
+        const auto file = options_.data_root / "data" / "scenes" / (name + ".json");
+        try {
+            SceneLoader(assets_).load(file, scene->root(), *scene);
+        } catch (const LoadError& e) {
+            log_error("scene {} not loaded: {}", name, e.what());
+            if (error) *error = e.what();
+            return false;
+        }
+    }
+    set_scene(std::move(scene));
+    return true;
+}
+
+void Engine::set_scene(std::unique_ptr<Scene> scene) {
+    // The old scene ends before the new one wakes, as a player sees it.
+    scene_.reset();
+    scene_ = std::move(scene);
+    scene_->awaken(scene_->root());
+    emit("scene", {{"name", scene_->name()}});
+}
+
+const Object* Engine::template_object(const std::string& name) {
+    if (auto it = template_cache_.find(name); it != template_cache_.end()) return it->second;
+    const auto file = assets_.file("template", name);
+    if (!file) {
+        log_error("no template named {}", name);
+        return nullptr;
+    }
+    Object& holder = templates_->CreateObject(name);
+    try {
+        const Scene& paths = scene_ ? *scene_ : *templates_;
+        auto made = SceneLoader(assets_).load(*file, holder, paths);
+        if (made.size() != 1) {
+            templates_->discard(holder);
+            log_error("template {} must hold exactly one object", name);
+            return nullptr;
+        }
+        return template_cache_[name] = made.front();
+    } catch (const LoadError& e) {
+        templates_->discard(holder);
+        log_error("template {} not loaded: {}", name, e.what());
+        return nullptr;
+    }
+}
+
+void Engine::frame() {
+    time_.advance();
+    backend_->poll(input_);
+    if (scene_) scene_->Frame([this] { backend_->present(*scene_); });
+    input_.end_frame();
+}
+
+}  // namespace eng

@@ -1,0 +1,89 @@
+#pragma once
+// The engine's services, one instance per run: clocks, random draws, the trace, input, the
+// asset catalogue, templates, the current scene and the backend underneath. Components
+// reach it through Component::engine(); nothing else is global.
+
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+
+#include "engine/backend/backend.hpp"
+#include "engine/core/device_clock.hpp"
+#include "engine/core/game_time.hpp"
+#include "engine/core/random.hpp"
+#include "engine/core/trace.hpp"
+#include "engine/input/input.hpp"
+#include "engine/scene/assets.hpp"
+
+namespace eng {
+
+class Scene;
+class Object;
+
+struct EngineOptions {
+    /// Read-only game data: holds data/ and assets/.
+    std::filesystem::path data_root;
+    /// Writable folder of the save store and written files.
+    std::filesystem::path data_dir;
+    std::optional<uint64_t> seed;
+    ScreenSize screen;
+};
+
+class Engine {
+public:
+    Engine(EngineOptions options, std::unique_ptr<Backend> backend);
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    const EngineOptions& options() const { return options_; }
+    GameTime& time() { return time_; }
+    const GameTime& time() const { return time_; }
+    Random& random() { return random_; }
+    Trace& trace() { return trace_; }
+    DeviceClock& clock() { return clock_; }
+    Input& input() { return input_; }
+    const Assets& assets() const { return assets_; }
+    Backend& backend() { return *backend_; }
+    ScreenSize screen_size() const { return backend_->screen_size(); }
+
+    /// Records a trace event at the current game time.
+    void emit(const std::string& kind, nlohmann::json members);
+
+    /// The running scene, or null before the first load.
+    Scene* scene() const { return scene_.get(); }
+    /// Replaces the running scene with data/scenes/<name>.json ("none": an empty scene).
+    /// False (logged, the old scene kept) when the file does not load.
+    bool load_scene(const std::string& name, std::string* error = nullptr);
+    /// Adopts an already built scene (tests, tools).
+    void set_scene(std::unique_ptr<Scene> scene);
+    /// The template data/templates/<name>.json, loaded once; null when it does not load.
+    const Object* template_object(const std::string& name);
+
+    /// Runs one frame of the running scene.
+    void frame();
+    int target_frame_rate = 60;
+
+    /// The engine of the running game (set while an Engine exists).
+    static Engine* current() { return current_; }
+
+private:
+    EngineOptions options_;
+    std::unique_ptr<Backend> backend_;
+    GameTime time_;
+    Random random_;
+    Trace trace_;
+    DeviceClock clock_;
+    Input input_;
+    Assets assets_;
+    std::unique_ptr<Scene> scene_;
+    std::unique_ptr<Scene> templates_;
+    std::map<std::string, const Object*> template_cache_;
+    static Engine* current_;
+};
+
+}  // namespace eng

@@ -1,0 +1,54 @@
+#pragma once
+// This frame's input, gathered by the backend (keyboard, mouse, touch, gamepad) or set by
+// the console. Widgets and game code read it; nobody reads devices directly.
+
+#include <vector>
+
+#include "engine/core/math.hpp"
+
+namespace eng {
+
+struct PointerEvent {
+    enum class Phase { Down, Up, Drag };
+    Phase phase = Phase::Down;
+    Vec2 screen = {};  ///< pixels, origin top-left
+    int id = 0;        ///< mouse 0, touches 1..n
+};
+
+class Input {
+public:
+    /// The horizontal axis, -1..1 (held keys, a gamepad stick or the console).
+    float axis() const { return axis_; }
+    void set_axis(float value) { axis_ = value; }
+
+    /// The action button: held, and pressed this frame.
+    bool action_held() const { return action_held_; }
+    bool action_pressed() const { return action_pressed_; }
+    void set_action(bool held) {
+        action_pressed_ = action_pressed_ || (held && !action_held_);
+        action_held_ = held;
+    }
+
+    /// The back key went down this frame (Escape on desktop).
+    bool back_pressed() const { return back_pressed_; }
+    void press_back() { back_pressed_ = true; }
+
+    const std::vector<PointerEvent>& pointer_events() const { return pointer_events_; }
+    void add_pointer_event(PointerEvent e) { pointer_events_.push_back(e); }
+
+    /// Clears what lasts one frame only.
+    void end_frame() {
+        action_pressed_ = false;
+        back_pressed_ = false;
+        pointer_events_.clear();
+    }
+
+private:
+    float axis_ = 0;
+    bool action_held_ = false;
+    bool action_pressed_ = false;
+    bool back_pressed_ = false;
+    std::vector<PointerEvent> pointer_events_;
+};
+
+}  // namespace eng

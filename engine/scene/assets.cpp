@@ -1,0 +1,63 @@
+#include "engine/scene/assets.hpp"
+
+#include <array>
+
+namespace eng {
+
+namespace fs = std::filesystem;
+
+void Assets::scan(const fs::path& data_root) {
+    data_root_ = data_root;
+    struct Folder {
+        const char* kind;
+        const char* dir;
+        std::array<const char*, 2> extensions;
+    };
+    static const Folder folders[] = {
+        {"picture", "assets/pictures", {".svg", ".png"}},
+        {"sound", "assets/sounds", {".wav", ".ogg"}},
+        {"animator", "data/animators", {".json", nullptr}},
+        {"template", "data/templates", {".json", nullptr}},
+    };
+    for (const Folder& folder : folders) {
+        const fs::path base = data_root / folder.dir;
+        std::error_code ec;
+        if (!fs::is_directory(base, ec)) continue;
+        for (auto it = fs::recursive_directory_iterator(base, ec); it != fs::end(it);
+             it.increment(ec)) {
+            if (!it->is_regular_file()) continue;
+            const std::string ext = it->path().extension().string();
+            if (ext != folder.extensions[0] && (!folder.extensions[1] || ext != folder.extensions[1]))
+                continue;
+            fs::path rel = fs::relative(it->path(), base, ec);
+            rel.replace_extension();
+            add(folder.kind, rel.generic_string(), it->path());
+        }
+    }
+}
+
+void Assets::add(const std::string& kind, const std::string& name, const fs::path& file) {
+    by_kind_[kind][name] = file;
+}
+
+bool Assets::has(std::string_view kind, std::string_view name) const {
+    if (kind == "font") return true;
+    return file(kind, name).has_value();
+}
+
+std::optional<fs::path> Assets::file(std::string_view kind, std::string_view name) const {
+    auto k = by_kind_.find(kind);
+    if (k == by_kind_.end()) return std::nullopt;
+    auto n = k->second.find(name);
+    if (n == k->second.end()) return std::nullopt;
+    return n->second;
+}
+
+std::vector<std::string> Assets::names(std::string_view kind) const {
+    std::vector<std::string> out;
+    if (auto k = by_kind_.find(kind); k != by_kind_.end())
+        for (const auto& [name, file] : k->second) out.push_back(name);
+    return out;
+}
+
+}  // namespace eng
