@@ -13,6 +13,8 @@
 //  - Update: every frame while active, after the physics step and its contacts.
 //  - OnTriggerEnter2D / OnTriggerExit2D / OnCollisionEnter2D: after the physics step,
 //    buffered, so the world may be changed freely inside them.
+//  - OnApplicationPause(true/false): the application goes to the background / comes back;
+//    OnApplicationQuit: the application is quitting. Sent to the components of active objects.
 //  - Destroying an object only marks it; it is swept at the end of the frame.
 
 #include <string>
@@ -47,6 +49,8 @@ public:
     virtual void OnTriggerEnter2D(Collider2D&) {}
     virtual void OnTriggerExit2D(Collider2D&) {}
     virtual void OnCollisionEnter2D(Collider2D&) {}
+    virtual void OnApplicationPause(bool /*paused*/) {}
+    virtual void OnApplicationQuit() {}
 
     Object& object() const { return *object_; }
     Scene& scene() const;

@@ -1,6 +1,7 @@
 #include "engine/core/engine.hpp"
 
 #include <chrono>
+#include <functional>
 
 #include "engine/core/log.hpp"
 #include "engine/core/scene.hpp"
@@ -76,6 +77,28 @@ const Object* Engine::template_object(const std::string& name) {
         log_error("template {} not loaded: {}", name, e.what());
         return nullptr;
     }
+}
+
+namespace {
+void for_each_active_component(Scene& scene, const std::function<void(Component&)>& visit) {
+    std::vector<Ref<Component>> targets;
+    scene.for_each_object([&](Object& o) {
+        if (!o.active()) return;
+        for (const auto& c : o.components()) targets.emplace_back(c.get());
+    });
+    for (auto& ref : targets)
+        if (Component* c = ref.get(); c && c->active()) visit(*c);
+}
+}  // namespace
+
+void Engine::set_paused(bool paused) {
+    if (paused == paused_) return;
+    paused_ = paused;
+    if (scene_) for_each_active_component(*scene_, [&](Component& c) { c.OnApplicationPause(paused); });
+}
+
+void Engine::quit() {
+    if (scene_) for_each_active_component(*scene_, [](Component& c) { c.OnApplicationQuit(); });
 }
 
 void Engine::frame() {

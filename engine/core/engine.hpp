@@ -66,6 +66,11 @@ public:
 
     /// Runs one frame of the running scene.
     void frame();
+    /// The application goes to the background (true) or comes back (false).
+    void set_paused(bool paused);
+    bool paused() const { return paused_; }
+    /// Runs the quit callbacks; the caller then makes the store durable and exits.
+    void quit();
     int target_frame_rate = 60;
 
     /// The engine of the running game (set while an Engine exists).
@@ -83,6 +88,7 @@ private:
     std::unique_ptr<Scene> scene_;
     std::unique_ptr<Scene> templates_;
     std::map<std::string, const Object*> template_cache_;
+    bool paused_ = false;
     static Engine* current_;
 };
 
