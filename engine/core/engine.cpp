@@ -17,7 +17,7 @@ Engine::Engine(EngineOptions options, std::unique_ptr<Backend> backend)
     random_.seed(options_.seed.value_or(static_cast<uint64_t>(
         std::chrono::steady_clock::now().time_since_epoch().count())));
     clock_.start_real(time_.unscaled_time());
-    assets_.scan(options_.data_root);
+    assets_.scan(options_.data_root, options_.assets_root);
     templates_ = std::make_unique<Scene>(*this, "templates");
 }
 
@@ -34,7 +34,7 @@ void Engine::emit(const std::string& kind, nlohmann::json members) {
 bool Engine::load_scene(const std::string& name, std::string* error) {
     auto scene = std::make_unique<Scene>(*this, name);
     if (name != "none") {
-        const auto file = options_.data_root / "data" / "scenes" / (name + ".json");
+        const auto file = options_.data_root / "scenes" / (name + ".json");
         try {
             SceneLoader(assets_).load(file, scene->root(), *scene);
         } catch (const LoadError& e) {

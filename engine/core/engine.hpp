@@ -25,8 +25,10 @@ class Scene;
 class Object;
 
 struct EngineOptions {
-    /// Read-only game data: holds data/ and assets/.
+    /// Read-only game data: scenes/, templates/, animators/, localization/ …
     std::filesystem::path data_root;
+    /// Read-only pictures/ and sounds/.
+    std::filesystem::path assets_root;
     /// Writable folder of the save store and written files.
     std::filesystem::path data_dir;
     std::optional<uint64_t> seed;

@@ -6,21 +6,23 @@ namespace eng {
 
 namespace fs = std::filesystem;
 
-void Assets::scan(const fs::path& data_root) {
+void Assets::scan(const fs::path& data_root, const fs::path& assets_root) {
     data_root_ = data_root;
+    assets_root_ = assets_root;
     struct Folder {
         const char* kind;
+        const fs::path& root;
         const char* dir;
         std::array<const char*, 2> extensions;
     };
-    static const Folder folders[] = {
-        {"picture", "assets/pictures", {".svg", ".png"}},
-        {"sound", "assets/sounds", {".wav", ".ogg"}},
-        {"animator", "data/animators", {".json", nullptr}},
-        {"template", "data/templates", {".json", nullptr}},
+    const Folder folders[] = {
+        {"picture", assets_root, "pictures", {".svg", ".png"}},
+        {"sound", assets_root, "sounds", {".wav", ".ogg"}},
+        {"animator", data_root, "animators", {".json", nullptr}},
+        {"template", data_root, "templates", {".json", nullptr}},
     };
     for (const Folder& folder : folders) {
-        const fs::path base = data_root / folder.dir;
+        const fs::path base = folder.root / folder.dir;
         std::error_code ec;
         if (!fs::is_directory(base, ec)) continue;
         for (auto it = fs::recursive_directory_iterator(base, ec); it != fs::end(it);

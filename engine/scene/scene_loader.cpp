@@ -89,6 +89,8 @@ private:
         if (entry.size() != 1 || !entry["include"].is_string())
             throw LoadError(where + ": an include names one file: {\"include\": \"file.json\"}");
         const fs::path target = file.parent_path() / entry["include"].get<std::string>();
+        if (!fs::is_regular_file(target))
+            throw LoadError(where + ": include: " + target.string() + " cannot be read");
         const std::string key = fs::weakly_canonical(target).string();
         if (including_.count(key)) throw LoadError(where + ": includes itself: " + target.string());
         including_.insert(key);

@@ -14,7 +14,7 @@ inline std::filesystem::path test_data_root() { return SCRAPHEART_TEST_DATA; }
 
 struct TestEngine {
     explicit TestEngine(std::filesystem::path data_root = test_data_root())
-        : engine(EngineOptions{data_root, {}, 1, {}},
+        : engine(EngineOptions{data_root, data_root / "assets", {}, 1, {}},
                  std::make_unique<HeadlessBackend>(ScreenSize{1920, 1080})) {
         engine.load_scene("none");
     }

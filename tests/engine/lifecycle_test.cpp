@@ -1,0 +1,116 @@
+// The order of lifecycle calls, and what activation does to them.
+#include <gtest/gtest.h>
+
+#include "support/probe.hpp"
+#include "support/test_engine.hpp"
+
+namespace eng::test {
+namespace {
+
+using Calls = std::vector<std::string>;
+
+struct LifecycleTest : ::testing::Test {
+    void SetUp() override { g_calls.clear(); }
+    TestEngine t;
+    Probe& add(Object& o) { return *o.AddComponent<Probe>(); }
+};
+
+TEST_F(LifecycleTest, AwakeAndEnableAtOnceStartAndUpdateInTheFrame) {
+    Object& a = t.scene().CreateObject("a");
+    add(a);
+    EXPECT_EQ(g_calls, (Calls{"a.Awake", "a.OnEnable"}));
+    t.frames(2);
+    EXPECT_EQ(g_calls, (Calls{"a.Awake", "a.OnEnable", "a.Start", "a.Update", "a.Update"}));
+}
+
+TEST_F(LifecycleTest, InactiveObjectIsAwokenButNeitherStartedNorUpdated) {
+    Object& parent = t.scene().CreateObject("p");
+    parent.SetActive(false);
+    Object& child = t.scene().CreateObject("c", &parent);
+    add(child);
+    t.frames(3);
+    EXPECT_EQ(g_calls, (Calls{"c.Awake"}));
+    g_calls.clear();
+    parent.SetActive(true);
+    t.frames(1);
+    EXPECT_EQ(g_calls, (Calls{"c.OnEnable", "c.Start", "c.Update"}));
+}
+
+TEST_F(LifecycleTest, ActivationRunsDownTheTreeAndSkipsChildrenInactiveOnTheirOwn) {
+    Object& a = t.scene().CreateObject("a");
+    Object& b = t.scene().CreateObject("b", &a);
+    Object& off = t.scene().CreateObject("off", &a);
+    off.SetActive(false);
+    add(a);
+    add(b);
+    add(off);
+    g_calls.clear();
+    a.SetActive(false);
+    EXPECT_EQ(g_calls, (Calls{"a.OnDisable", "b.OnDisable"}));
+    g_calls.clear();
+    a.SetActive(true);
+    EXPECT_EQ(g_calls, (Calls{"a.OnEnable", "b.OnEnable"}));
+    EXPECT_FALSE(off.active());
+}
+
+TEST_F(LifecycleTest, SettingTheSameFlagTwiceCallsNothing) {
+    Object& a = t.scene().CreateObject("a");
+    add(a);
+    g_calls.clear();
+    a.SetActive(true);
+    EXPECT_TRUE(g_calls.empty());
+}
+
+TEST_F(LifecycleTest, DestroyIsDeferredToTheEndOfTheFrameAndRefsGoNull) {
+    Object& a = t.scene().CreateObject("a");
+    Ref<Probe> ref = &add(a);
+    Ref<Object> obj = &a;
+    t.scene().Destroy(a);
+    EXPECT_TRUE(ref);  // still there until the sweep
+    EXPECT_EQ(t.scene().Find("a"), nullptr);
+    t.frames(1);
+    EXPECT_FALSE(ref);
+    EXPECT_FALSE(obj);
+}
+
+TEST_F(LifecycleTest, InstantiatedCopyPointsItsInnerReferencesAtItself) {
+    Object& original = t.scene().CreateObject("tmpl");
+    Object& inner = t.scene().CreateObject("inner", &original);
+    Object& outside = t.scene().CreateObject("outside");
+    Probe& p = add(original);
+    Probe& q = add(inner);
+    p.target = &inner;
+    p.peer = &q;
+    q.target = &outside;
+    Object& copy = t.scene().Instantiate(original, nullptr);
+    auto* cp = copy.GetComponent<Probe>();
+    auto* cq = copy.Find("inner")->GetComponent<Probe>();
+    EXPECT_EQ(cp->target.get(), copy.Find("inner"));
+    EXPECT_EQ(cp->peer.get(), cq);
+    EXPECT_EQ(cq->target.get(), &outside);  // outside the copied tree: unchanged
+}
+
+TEST_F(LifecycleTest, PauseAndQuitReachOnlyActiveObjects) {
+    struct Listener : Component {
+        std::vector<std::string>* log;
+        void OnApplicationPause(bool p) override { log->push_back(p ? "pause" : "resume"); }
+        void OnApplicationQuit() override { log->push_back("quit"); }
+    };
+    std::vector<std::string> log;
+    auto on = std::make_unique<Listener>();
+    on->log = &log;
+    t.scene().CreateObject("on").AddComponent(std::move(on));
+    auto off = std::make_unique<Listener>();
+    off->log = &log;
+    Object& hidden = t.scene().CreateObject("off");
+    hidden.AddComponent(std::move(off));
+    hidden.SetActive(false);
+    t.engine.set_paused(true);
+    t.engine.set_paused(true);
+    t.engine.set_paused(false);
+    t.engine.quit();
+    EXPECT_EQ(log, (std::vector<std::string>{"pause", "resume", "quit"}));
+}
+
+}  // namespace
+}  // namespace eng::test
