@@ -19,9 +19,15 @@ const TypeDesc& Component::static_type() {
     return desc;
 }
 
-Scene& Component::scene() const { return object_->scene(); }
-Engine& Component::engine() const { return object_->scene().engine(); }
-bool Component::active() const { return object_ && object_->active(); }
+Scene& Component::scene() const {
+    return object_->scene();
+}
+Engine& Component::engine() const {
+    return object_->scene().engine();
+}
+bool Component::active() const {
+    return object_ && object_->active();
+}
 
 void Component::StartCoroutine(std::string name, Routine routine) {
     if (!active()) {
@@ -31,8 +37,12 @@ void Component::StartCoroutine(std::string name, Routine routine) {
     scene().routines().start(*this, std::move(name), std::move(routine));
 }
 
-void Component::StopCoroutine(std::string_view name) { scene().routines().stop(*this, name); }
-void Component::StopAllCoroutines() { scene().routines().stop_all(*this); }
+void Component::StopCoroutine(std::string_view name) {
+    scene().routines().stop(*this, name);
+}
+void Component::StopAllCoroutines() {
+    scene().routines().stop_all(*this);
+}
 bool Component::IsRunning(std::string_view name) const {
     return scene().routines().running(*this, name);
 }

@@ -14,8 +14,8 @@ Engine* Engine::current_ = nullptr;
 Engine::Engine(EngineOptions options, std::unique_ptr<Backend> backend)
     : options_(std::move(options)), backend_(std::move(backend)) {
     current_ = this;
-    random_.seed(options_.seed.value_or(static_cast<uint64_t>(
-        std::chrono::steady_clock::now().time_since_epoch().count())));
+    random_.seed(options_.seed.value_or(
+        static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count())));
     clock_.start_real(time_.unscaled_time());
     assets_.scan(options_.data_root, options_.assets_root);
     templates_ = std::make_unique<Scene>(*this, "templates");
@@ -94,7 +94,8 @@ void for_each_active_component(Scene& scene, const std::function<void(Component&
 void Engine::set_paused(bool paused) {
     if (paused == paused_) return;
     paused_ = paused;
-    if (scene_) for_each_active_component(*scene_, [&](Component& c) { c.OnApplicationPause(paused); });
+    if (scene_)
+        for_each_active_component(*scene_, [&](Component& c) { c.OnApplicationPause(paused); });
 }
 
 void Engine::quit() {

@@ -11,9 +11,15 @@ namespace eng {
 
 void log_line(LogLevel level, const std::string& text) {
     switch (level) {
-        case LogLevel::Info: spdlog::info("{}", text); break;
-        case LogLevel::Warn: spdlog::warn("{}", text); break;
-        case LogLevel::Error: spdlog::error("{}", text); break;
+        case LogLevel::Info:
+            spdlog::info("{}", text);
+            break;
+        case LogLevel::Warn:
+            spdlog::warn("{}", text);
+            break;
+        case LogLevel::Error:
+            spdlog::error("{}", text);
+            break;
     }
     if (Engine* engine = Engine::current()) engine->emit("log", {{"text", text}});
 }

@@ -6,7 +6,9 @@
 
 namespace eng {
 
-void Random::seed(uint64_t seed) { engine_.seed(seed); }
+void Random::seed(uint64_t seed) {
+    engine_.seed(seed);
+}
 
 void Random::queue(std::deque<double> values) {
     for (double v : values) queue_.push_back(v);

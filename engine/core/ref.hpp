@@ -8,7 +8,9 @@ namespace eng {
 
 using LifeToken = std::shared_ptr<const char>;
 
-inline LifeToken make_life_token() { return std::make_shared<const char>('\0'); }
+inline LifeToken make_life_token() {
+    return std::make_shared<const char>('\0');
+}
 
 template <class T>
 class Ref {
@@ -17,8 +19,7 @@ public:
     Ref(std::nullptr_t) {}
     Ref(T* target) : ptr_(target), life_(target ? target->life_token() : nullptr) {}
     template <class U>
-        requires std::is_convertible_v<U*, T*>
-    Ref(const Ref<U>& other) : Ref(other.get()) {}
+    requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other) : Ref(other.get()) {}
 
     T* get() const { return life_.expired() ? nullptr : ptr_; }
     T* operator->() const { return get(); }

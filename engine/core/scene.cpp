@@ -25,7 +25,9 @@ Scene::~Scene() {
     root_.reset();
 }
 
-Object* Scene::Find(std::string_view path) const { return root_->Find(path); }
+Object* Scene::Find(std::string_view path) const {
+    return root_->Find(path);
+}
 
 void Scene::for_each_object(const std::function<void(Object&)>& visit) const {
     std::function<void(Object&)> walk = [&](Object& o) {
@@ -125,7 +127,9 @@ void Scene::awaken(Object& subtree) {
     walk(subtree);
 }
 
-void Scene::on_enabled(Component& component) { component.OnEnable(); }
+void Scene::on_enabled(Component& component) {
+    component.OnEnable();
+}
 
 void Scene::on_disabled(Component& component) {
     component.OnDisable();

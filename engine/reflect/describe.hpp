@@ -41,24 +41,37 @@ struct is_ref<Ref<T>> : std::true_type {
 };
 
 template <class T>
-concept Described = requires { { T::static_type() } -> std::same_as<const TypeDesc&>; };
+concept Described = requires {
+    { T::static_type() } -> std::same_as<const TypeDesc&>;
+};
 
 template <class E>
-concept DescribedEnum = std::is_enum_v<E> && requires(E e) { enum_names(e); };
+concept DescribedEnum = std::is_enum_v<E> && requires(E e) {
+    enum_names(e);
+};
 
 TypeDesc make_leaf(std::string name, Kind kind);
 
 template <class T>
 TypeDesc make_desc() {
-    if constexpr (std::is_same_v<T, bool>) return make_leaf("bool", Kind::Bool);
-    else if constexpr (std::is_same_v<T, int32_t>) return make_leaf("int", Kind::Int32);
-    else if constexpr (std::is_same_v<T, int64_t>) return make_leaf("long", Kind::Int64);
-    else if constexpr (std::is_same_v<T, float>) return make_leaf("float", Kind::Float);
-    else if constexpr (std::is_same_v<T, double>) return make_leaf("double", Kind::Double);
-    else if constexpr (std::is_same_v<T, std::string>) return make_leaf("string", Kind::String);
-    else if constexpr (std::is_same_v<T, Vec2>) return make_leaf("Vector2", Kind::Vec2);
-    else if constexpr (std::is_same_v<T, Vec3>) return make_leaf("Vector3", Kind::Vec3);
-    else if constexpr (std::is_same_v<T, Color>) return make_leaf("Color", Kind::Color);
+    if constexpr (std::is_same_v<T, bool>)
+        return make_leaf("bool", Kind::Bool);
+    else if constexpr (std::is_same_v<T, int32_t>)
+        return make_leaf("int", Kind::Int32);
+    else if constexpr (std::is_same_v<T, int64_t>)
+        return make_leaf("long", Kind::Int64);
+    else if constexpr (std::is_same_v<T, float>)
+        return make_leaf("float", Kind::Float);
+    else if constexpr (std::is_same_v<T, double>)
+        return make_leaf("double", Kind::Double);
+    else if constexpr (std::is_same_v<T, std::string>)
+        return make_leaf("string", Kind::String);
+    else if constexpr (std::is_same_v<T, Vec2>)
+        return make_leaf("Vector2", Kind::Vec2);
+    else if constexpr (std::is_same_v<T, Vec3>)
+        return make_leaf("Vector3", Kind::Vec3);
+    else if constexpr (std::is_same_v<T, Color>)
+        return make_leaf("Color", Kind::Color);
     else if constexpr (AssetName<T>) {
         TypeDesc d = make_leaf(T::kind, Kind::Asset);
         d.asset_kind = T::kind;
@@ -131,8 +144,8 @@ public:
 
     template <class M>
     TypeBuilder& field(std::string name, M T::*member) {
-        desc_.fields.push_back(
-            {std::move(name), &type_of<M>(), [member](void* o) -> void* { return &(self(o)->*member); }});
+        desc_.fields.push_back({std::move(name), &type_of<M>(),
+                                [member](void* o) -> void* { return &(self(o)->*member); }});
         return *this;
     }
 
@@ -172,8 +185,7 @@ private:
                 std::apply([&](auto&... v) { call(self(o), v...); }, values);
                 return nullptr;
             } else {
-                auto result =
-                    std::apply([&](auto&... v) { return call(self(o), v...); }, values);
+                auto result = std::apply([&](auto&... v) { return call(self(o), v...); }, values);
                 return to_json(type_of<std::decay_t<R>>(), &result);
             }
         };
@@ -220,10 +232,12 @@ void build_type(TypeDesc& desc, bool& built, const char* name, const TypeDesc* b
 }  // namespace eng
 
 /// In a component class: declares its description.
-#define ENG_COMPONENT(T)                            \
-public:                                             \
-    static const ::eng::TypeDesc& static_type();    \
-    const ::eng::TypeDesc& type() const override { return static_type(); }
+#define ENG_COMPONENT(T)                           \
+public:                                            \
+    static const ::eng::TypeDesc& static_type();   \
+    const ::eng::TypeDesc& type() const override { \
+        return static_type();                      \
+    }
 
 /// In a plain record struct (a table row): declares its description.
 #define ENG_RECORD(T) static const ::eng::TypeDesc& static_type();
@@ -231,16 +245,16 @@ public:                                             \
 /// In a .cpp, inside T's namespace: defines T's description; the body that follows
 /// receives `t`, a TypeBuilder<T>. BASE is the described base (eng::Component for a
 /// direct component) or `void` for a record.
-#define ENG_DESCRIBE(T, BASE)                                                              \
-    static void eng_describe_##T(::eng::TypeBuilder<T>& t);                                 \
-    const ::eng::TypeDesc& T::static_type() {                                              \
-        static ::eng::TypeDesc desc;                                                       \
-        static bool built = false;                                                         \
-        ::eng::detail::build_type<T>(desc, built, #T, ::eng::detail::base_desc<BASE>(),     \
-                                     &eng_describe_##T);                                   \
-        return desc;                                                                       \
-    }                                                                                      \
-    [[maybe_unused]] static const ::eng::TypeDesc& eng_registered_##T = T::static_type();   \
+#define ENG_DESCRIBE(T, BASE)                                                             \
+    static void eng_describe_##T(::eng::TypeBuilder<T>& t);                               \
+    const ::eng::TypeDesc& T::static_type() {                                             \
+        static ::eng::TypeDesc desc;                                                      \
+        static bool built = false;                                                        \
+        ::eng::detail::build_type<T>(desc, built, #T, ::eng::detail::base_desc<BASE>(),   \
+                                     &eng_describe_##T);                                  \
+        return desc;                                                                      \
+    }                                                                                     \
+    [[maybe_unused]] static const ::eng::TypeDesc& eng_registered_##T = T::static_type(); \
     static void eng_describe_##T([[maybe_unused]] ::eng::TypeBuilder<T>& t)
 
 namespace eng::detail {

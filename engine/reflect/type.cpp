@@ -33,7 +33,9 @@ TypeRegistry& TypeRegistry::instance() {
     return registry;
 }
 
-void TypeRegistry::add(const TypeDesc& type) { types_.push_back(&type); }
+void TypeRegistry::add(const TypeDesc& type) {
+    types_.push_back(&type);
+}
 
 const TypeDesc* TypeRegistry::find(std::string_view name) const {
     for (const TypeDesc* t : types_)
@@ -41,7 +43,9 @@ const TypeDesc* TypeRegistry::find(std::string_view name) const {
     return nullptr;
 }
 
-std::vector<const TypeDesc*> TypeRegistry::all() const { return types_; }
+std::vector<const TypeDesc*> TypeRegistry::all() const {
+    return types_;
+}
 
 TypeDesc detail::make_leaf(std::string name, Kind kind) {
     TypeDesc d;
@@ -143,18 +147,25 @@ Object* read_object(const json& j, const Resolver& resolver) {
 
 json to_json(const TypeDesc& type, const void* v) {
     switch (type.kind) {
-        case Kind::Bool: return as<bool>(v);
-        case Kind::Int32: return as<int32_t>(v);
+        case Kind::Bool:
+            return as<bool>(v);
+        case Kind::Int32:
+            return as<int32_t>(v);
         case Kind::Int64: {
             const int64_t x = as<int64_t>(v);
             if (x > max_exact_double || x < -max_exact_double) return std::to_string(x);
             return x;
         }
-        case Kind::Float: return as<float>(v);
-        case Kind::Double: return as<double>(v);
-        case Kind::String: return as<std::string>(v);
-        case Kind::Vec2: return {as<Vec2>(v).x, as<Vec2>(v).y};
-        case Kind::Vec3: return {as<Vec3>(v).x, as<Vec3>(v).y, as<Vec3>(v).z};
+        case Kind::Float:
+            return as<float>(v);
+        case Kind::Double:
+            return as<double>(v);
+        case Kind::String:
+            return as<std::string>(v);
+        case Kind::Vec2:
+            return {as<Vec2>(v).x, as<Vec2>(v).y};
+        case Kind::Vec3:
+            return {as<Vec3>(v).x, as<Vec3>(v).y, as<Vec3>(v).z};
         case Kind::Color: {
             const Color& c = as<Color>(v);
             return {c.r, c.g, c.b, c.a};
@@ -165,8 +176,10 @@ json to_json(const TypeDesc& type, const void* v) {
                 if (value == i) return name;
             return i;
         }
-        case Kind::Asset: return as<Sprite>(v).name;  // every asset name has the same layout
-        case Kind::ObjectRef: return object_ref_json(static_cast<Object*>(type.ref_get(v)));
+        case Kind::Asset:
+            return as<Sprite>(v).name;  // every asset name has the same layout
+        case Kind::ObjectRef:
+            return object_ref_json(static_cast<Object*>(type.ref_get(v)));
         case Kind::ComponentRef: {
             auto* c = static_cast<Component*>(type.ref_get(v));
             return c ? object_ref_json(&c->object()) : json(nullptr);
@@ -207,7 +220,9 @@ void from_json(const TypeDesc& type, void* v, const json& j, const Resolver& res
             as<int64_t>(v) = read_integer(type, j, std::numeric_limits<int64_t>::min(),
                                           std::numeric_limits<int64_t>::max());
             return;
-        case Kind::Float: as<float>(v) = read_float(type, j); return;
+        case Kind::Float:
+            as<float>(v) = read_float(type, j);
+            return;
         case Kind::Double:
             if (!j.is_number()) wrong(type, j);
             as<double>(v) = j.get<double>();

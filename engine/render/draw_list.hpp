@@ -17,9 +17,15 @@ enum class FillMethod { None, Horizontal, Vertical, Radial360 };
 using FillOrigin = int;
 
 enum class TextAlign {
-    UpperLeft, UpperCenter, UpperRight,
-    MiddleLeft, MiddleCenter, MiddleRight,
-    LowerLeft, LowerCenter, LowerRight,
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight,
 };
 
 struct DrawSprite {
@@ -27,7 +33,7 @@ struct DrawSprite {
     Rect dst;             ///< pixels, x/y = top-left corner
     Color color;          ///< tint, alpha already multiplied by fading groups
     bool flip_x = false, flip_y = false;
-    float rotation = 0;   ///< degrees, clockwise on screen, about the rectangle's centre
+    float rotation = 0;  ///< degrees, clockwise on screen, about the rectangle's centre
     FillMethod fill = FillMethod::None;
     FillOrigin fill_origin = 0;
     float fill_amount = 1;
@@ -35,11 +41,11 @@ struct DrawSprite {
 };
 
 struct DrawText {
-    std::string text;     ///< may hold <color=…>…</color> tags when `rich`
-    Rect box;             ///< pixels
+    std::string text;  ///< may hold <color=…>…</color> tags when `rich`
+    Rect box;          ///< pixels
     Color color;
-    float font_size = 32; ///< pixels
-    std::string font;     ///< family name; empty for the default
+    float font_size = 32;  ///< pixels
+    std::string font;      ///< family name; empty for the default
     bool bold = false;
     TextAlign align = TextAlign::UpperLeft;
     bool wrap = true;

@@ -107,11 +107,17 @@ struct WaitAwaiter {
 };
 }  // namespace detail
 
-inline detail::WaitAwaiter next_frame() { return {RoutineState::Wait::NextFrame, 0}; }
-inline detail::WaitAwaiter wait(double seconds) { return {RoutineState::Wait::Seconds, seconds}; }
+inline detail::WaitAwaiter next_frame() {
+    return {RoutineState::Wait::NextFrame, 0};
+}
+inline detail::WaitAwaiter wait(double seconds) {
+    return {RoutineState::Wait::Seconds, seconds};
+}
 inline detail::WaitAwaiter wait_real(double seconds) {
     return {RoutineState::Wait::RealSeconds, seconds};
 }
-inline detail::WaitAwaiter end_of_frame() { return {RoutineState::Wait::EndOfFrame, 0}; }
+inline detail::WaitAwaiter end_of_frame() {
+    return {RoutineState::Wait::EndOfFrame, 0};
+}
 
 }  // namespace eng

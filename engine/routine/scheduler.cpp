@@ -26,7 +26,7 @@ void detail::WaitAwaiter::await_suspend(Routine::Handle h) const noexcept {
     state.leaf = h;
     const GameTime* clock = g_resuming_clock;
     state.since_frame = clock ? clock->frame_count : 0;
-    const double now = !clock ? 0
+    const double now = !clock                                    ? 0
                        : kind == RoutineState::Wait::RealSeconds ? clock->unscaled_ticks
                                                                  : clock->scaled_ticks;
     state.until_ticks = now + seconds * GameTime::frames_per_second;

@@ -29,7 +29,8 @@ void Assets::scan(const fs::path& data_root, const fs::path& assets_root) {
              it.increment(ec)) {
             if (!it->is_regular_file()) continue;
             const std::string ext = it->path().extension().string();
-            if (ext != folder.extensions[0] && (!folder.extensions[1] || ext != folder.extensions[1]))
+            if (ext != folder.extensions[0] &&
+                (!folder.extensions[1] || ext != folder.extensions[1]))
                 continue;
             fs::path rel = fs::relative(it->path(), base, ec);
             rel.replace_extension();

@@ -122,7 +122,8 @@ private:
             }
         }
         if (o.contains("components")) {
-            if (!o["components"].is_array()) throw LoadError(where + ": components: expected a list");
+            if (!o["components"].is_array())
+                throw LoadError(where + ": components: expected a list");
             for (const json& c : o["components"]) add_component(c, object, where, file);
         }
         if (o.contains("children")) {
@@ -131,18 +132,21 @@ private:
         }
     }
 
-    void add_component(const json& c, Object& object, const std::string& where, const fs::path& file) {
+    void add_component(const json& c, Object& object, const std::string& where,
+                       const fs::path& file) {
         if (!c.is_object() || !c.contains("type") || !c["type"].is_string())
             throw LoadError(where + ": a component needs a \"type\"");
         const std::string type_name = c["type"].get<std::string>();
         const TypeDesc* type = TypeRegistry::instance().find(type_name);
-        if (!type || !type->create) throw LoadError(where + ": unknown component type \"" + type_name + "\"");
+        if (!type || !type->create)
+            throw LoadError(where + ": unknown component type \"" + type_name + "\"");
         Component* component = object.AddComponent(type->create(), false);
         pending.push_back({component, &c, file.string()});
     }
 
     static Vec3 vec3(const json& j) {
-        if (!j.is_array() || j.size() < 2 || j.size() > 3) throw std::runtime_error("expected [x, y, z]");
+        if (!j.is_array() || j.size() < 2 || j.size() > 3)
+            throw std::runtime_error("expected [x, y, z]");
         return {j[0].get<float>(), j[1].get<float>(), j.size() > 2 ? j[2].get<float>() : 0};
     }
 
@@ -169,8 +173,8 @@ std::vector<Object*> SceneLoader::load(const fs::path& file, Object& parent,
             const TypeDesc& type = p.component->type();
             for (const auto& [key, value] : p.fields->items()) {
                 if (key == "type") continue;
-                const std::string where = p.file + ": " + p.component->object().path() + ": " +
-                                          type.name + "." + key;
+                const std::string where =
+                    p.file + ": " + p.component->object().path() + ": " + type.name + "." + key;
                 const FieldDesc* field = type.find_field(key);
                 if (!field) throw LoadError(where + ": no such field");
                 try {

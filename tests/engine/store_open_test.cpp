@@ -140,7 +140,7 @@ TEST_P(BrokenStore, IsMovedAsideWithItsLogAndAFreshStoreOpens) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, BrokenStore, testing::ValuesIn(kBrokenCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& param_info) { return std::string(param_info.param.name); });
 
 TEST_F(StoreOpen, SecondBrokenFileDoesNotReplaceTheFirst) {
     write_file(file(), std::string(1000, 'A'));

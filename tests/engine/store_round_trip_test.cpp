@@ -41,7 +41,9 @@ public:
     bool has(const std::string& key) const {
         return secure_ ? secure_->HasKey(key) : store_.HasKey(key);
     }
-    void erase(const std::string& key) { secure_ ? secure_->DeleteKey(key) : store_.DeleteKey(key); }
+    void erase(const std::string& key) {
+        secure_ ? secure_->DeleteKey(key) : store_.DeleteKey(key);
+    }
     bool save() { return store_.Save(); }
 
 private:
@@ -120,14 +122,16 @@ TEST_P(RoundTrip, ReadsBackBeforeAndAfterReopen) {
     expect_holds(reopened, entry().key, entry().value);
 }
 
-std::string layer_name(Layer layer) { return layer == Layer::kPlain ? "Plain" : "Secure"; }
+std::string layer_name(Layer layer) {
+    return layer == Layer::kPlain ? "Plain" : "Secure";
+}
 
 INSTANTIATE_TEST_SUITE_P(Entries, RoundTrip,
                          testing::Combine(testing::Values(Layer::kPlain, Layer::kSecure),
                                           testing::ValuesIn(kEntries)),
-                         [](const auto& info) {
-                             return layer_name(std::get<0>(info.param)) +
-                                    std::get<1>(info.param).name;
+                         [](const auto& param_info) {
+                             return layer_name(std::get<0>(param_info.param)) +
+                                    std::get<1>(param_info.param).name;
                          });
 
 // What a save keeps and what it does not, on both layers.
@@ -197,7 +201,7 @@ TEST_P(SaveRules, ManySavesKeepEveryKey) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Layers, SaveRules, testing::Values(Layer::kPlain, Layer::kSecure),
-                         [](const auto& info) { return layer_name(info.param); });
+                         [](const auto& param_info) { return layer_name(param_info.param); });
 
 TEST(PrefStoreVolatile, SavesStillReachTheFile) {
     store_test::TempDir dir;

@@ -107,7 +107,8 @@ std::string flip(std::string text, std::size_t at) {
 
 const Tamper kTampers[] = {
     {"FlipFirstChar", [](const auto& coins, const auto&) { return flip(coins, 0); }},
-    {"FlipMiddleChar", [](const auto& coins, const auto&) { return flip(coins, coins.size() / 2); }},
+    {"FlipMiddleChar",
+     [](const auto& coins, const auto&) { return flip(coins, coins.size() / 2); }},
     {"FlipLastChar", [](const auto& coins, const auto&) { return flip(coins, coins.size() - 1); }},
     {"Truncate", [](const auto& coins, const auto&) { return coins.substr(0, coins.size() - 4); }},
     {"Append", [](const auto& coins, const auto&) { return coins + "AAAA"; }},
@@ -136,7 +137,7 @@ TEST_P(TamperedValue, ReadsAsTheDefault) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Edits, TamperedValue, testing::ValuesIn(kTampers),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& param_info) { return std::string(param_info.param.name); });
 
 TEST_F(SecureStore, EntryRewrittenAsPlainIntReadsAsTheDefault) {
     write([](SecurePrefs& secure) { secure.SetString("name", "Rusty"); });

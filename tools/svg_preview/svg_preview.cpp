@@ -54,14 +54,15 @@ int main(int argc, char** argv) {
         x += w + pad;
         sheet_w = std::max(sheet_w, x);
     }
-    SDL_Surface* sheet = SDL_CreateRGBSurfaceWithFormat(0, sheet_w, y + height + pad, 32,
-                                                        SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* sheet =
+        SDL_CreateRGBSurfaceWithFormat(0, sheet_w, y + height + pad, 32, SDL_PIXELFORMAT_RGBA32);
     for (int cy = 0; cy < sheet->h; cy += 16)
         for (int cx = 0; cx < sheet->w; cx += 16) {
             SDL_Rect cell{cx, cy, 16, 16};
             const bool dark = ((cx + cy) / 16) % 2 != 0;
-            SDL_FillRect(sheet, &cell, SDL_MapRGB(sheet->format, dark ? 200 : 230,
-                                                  dark ? 200 : 230, dark ? 200 : 230));
+            SDL_FillRect(
+                sheet, &cell,
+                SDL_MapRGB(sheet->format, dark ? 200 : 230, dark ? 200 : 230, dark ? 200 : 230));
         }
     for (size_t i = 0; i < pictures.size(); ++i) {
         if (!pictures[i]) {

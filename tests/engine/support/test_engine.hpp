@@ -10,7 +10,9 @@
 
 namespace eng::test {
 
-inline std::filesystem::path test_data_root() { return SCRAPHEART_TEST_DATA; }
+inline std::filesystem::path test_data_root() {
+    return SCRAPHEART_TEST_DATA;
+}
 
 struct TestEngine {
     explicit TestEngine(std::filesystem::path data_root = test_data_root())
