@@ -25,7 +25,7 @@ Routine waits_next(Runner& r) {
     r.resumed.push_back(r.frame());
 }
 
-Routine waits_end(Runner& r, std::vector<std::string>& log) {
+Routine waits_end(std::vector<std::string>& log) {
     log.push_back("before");
     co_await end_of_frame();
     log.push_back("end");
@@ -82,7 +82,7 @@ TEST_F(RoutineTest, NextFrameResumesOncePerFrame) {
 
 TEST_F(RoutineTest, EndOfFrameResumesInTheSameFrame) {
     std::vector<std::string> log;
-    runner.StartCoroutine("e", waits_end(runner, log));
+    runner.StartCoroutine("e", waits_end(log));
     EXPECT_EQ(log, (std::vector<std::string>{"before"}));
     t.frames(1);
     EXPECT_EQ(log, (std::vector<std::string>{"before", "end"}));

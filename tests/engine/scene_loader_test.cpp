@@ -94,7 +94,7 @@ INSTANTIATE_TEST_SUITE_P(
         Fault{"no_name", R"({"objects":[{"components":[]}]})", "needs a \"name\""},
         Fault{"not_json", R"({"objects":[)", "not valid JSON"},
         Fault{"missing_include", R"({"objects":[{"include":"nowhere.json"}]})", "cannot be read"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& param_info) { return std::string(param_info.param.name); });
 
 TEST(SceneLoader, AnIncludeLoopIsRefused) {
     TestEngine t;
