@@ -6,13 +6,13 @@ rim is listed in the README so the game can seat the heap picture on it.
 """
 import math
 
-from ui_svg import (OL, WOOD, WOOD_DARK, WOOD_LIGHT, METAL, METAL_DARK, METAL_LIGHT, RUST,
-                    GOLD, GOLD_LIGHT, GOLD_DARK, BLUE, WHITE, Folder, circle, ellipse, group,
-                    line, path, polygon, polyline, rect, tr, fmt)
+from ui_svg import (OL, WOOD, WOOD_DARK, WOOD_LIGHT, METAL, METAL_DARK, METAL_LIGHT, RUST, GOLD,
+                    GOLD_LIGHT, GOLD_DARK, BLUE, WHITE, Folder, circle, ellipse, group, line, path,
+                    polygon, rect, fmt)
 
 W, H = 440, 260
 FLOOR = 257
-GRIP = (428, 150)
+GRIP = (428, 192)
 TYRE = "#3f3a3a"
 TYRE_LIGHT = "#5c5656"
 
@@ -399,8 +399,8 @@ def main():
                 + ("; empty" if stage == 0 else ""))
     f.finish(f"""
 Carts: 440x260, wheels on the bottom edge; the pull grip is at ({GRIP[0]}, {GRIP[1]}) on every
-cart, so the cart picture's bottom-centre sits {GRIP[0] - W // 2} px behind the grip (the hero's
-back hand). The heap pictures are {HW}x{HH}: place a heap's bottom-centre on the bed rim centre
+cart, {GRIP[0] - W // 2} px ahead of the cart picture's bottom-centre: with the hero's feet 223 px ahead
+of the cart's bottom-centre (both on the ground line) his back hand meets the grip. The heap pictures are {HW}x{HH}: place a heap's bottom-centre on the bed rim centre
 given for the cart in use (cart viewBox pixels); the heap is one size and fits every bed.""")
     return rims
 

@@ -6,9 +6,8 @@ on the bottom edge at x = 160, so switching frames never makes the figure jump.
 """
 import math
 
-from ui_svg import (OL, SKIN, SKIN_SHADE, METAL, METAL_DARK, METAL_LIGHT, WOOD, WOOD_DARK,
-                    WOOD_LIGHT, WHITE, Folder, circle, ellipse, group, line, path, polygon,
-                    rect, tr, fmt)
+from ui_svg import (OL, SKIN, SKIN_SHADE, METAL, METAL_LIGHT, WOOD, WOOD_DARK, WOOD_LIGHT, WHITE,
+                    Folder, circle, ellipse, group, line, path, polygon, rect, tr)
 
 W, H = 320, 240
 GROUND_X, GROUND_Y = 160, 237
@@ -290,7 +289,9 @@ def main():
     body = lying(sleep) + zzz(96, 96, 16) + zzz(120, 64, 22) + zzz(150, 26, 28)
     f.write("sleeping", W, H, body, "asleep on his back in a night cap, with z marks")
     f.finish("All frames share the 320x240 canvas; the feet (or the lying body) rest on the "
-             "bottom edge, centred at x = 160. The figure faces right; the game mirrors it.")
+             "bottom edge, centred at x = 160. The figure faces right; the game mirrors it. "
+             "In the middle frame of either swing the crowbar's head is about 135 px ahead of the "
+             "feet and 110 px above the ground, a good place for the swing's hit-box.")
 
 
 if __name__ == "__main__":

@@ -3,8 +3,8 @@
 Canvas 260x270; feet on the bottom edge, centred at x = 130. Every layered part
 (ui_zombie_parts.py) is drawn on this same canvas so the layers stack exactly.
 """
-from ui_svg import (OL, ZSKIN, ZSKIN_SHADE, ZSKIN_LIGHT, METAL, METAL_DARK, METAL_LIGHT, WHITE,
-                    circle, ellipse, group, line, path, polygon, rect, tr)
+from ui_svg import (OL, ZSKIN, ZSKIN_SHADE, ZSKIN_LIGHT, METAL, METAL_LIGHT, WHITE, circle, ellipse,
+                    line, path, rect)
 
 W, H = 260, 270
 CX = 130
@@ -68,9 +68,9 @@ def head():
     return b
 
 
-def body(face_extras=""):
-    """The bare shared body without eyes, mouth or clothes."""
-    return limbs() + bolts() + torso() + head() + face_extras
+def body():
+    """The bare shared body below the head: clothes go between it and the head."""
+    return limbs() + bolts() + torso()
 
 
 def rags():
@@ -106,7 +106,7 @@ def plain_hair():
 
 
 def plain():
-    return body() + rags() + plain_eyes() + plain_mouth() + plain_hair()
+    return body() + rags() + head() + plain_eyes() + plain_mouth() + plain_hair()
 
 
 def silhouette():
