@@ -155,9 +155,12 @@ TEST_F(StoreOpen, SecondBrokenFileDoesNotReplaceTheFirst) {
 }
 
 TEST_F(StoreOpen, StoreInUseIsLeftAlone) {
-    PrefStore first(file());
-    first.SetInt("coins", 10);
-    ASSERT_TRUE(first.Save());
+    {
+        PrefStore seed(file());
+        seed.SetInt("coins", 10);
+        ASSERT_TRUE(seed.Save());
+    }
+    PrefStore first(file());  // holds the file from the start, before any write
     {
         PrefStore second(file());
         EXPECT_EQ(second.report().outcome, PrefStoreOpen::kMemoryOnly);

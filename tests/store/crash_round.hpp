@@ -16,7 +16,9 @@ inline std::string blob(int n, std::size_t size) {
     return text;
 }
 
-inline std::string marker(int n) { return "marker." + std::to_string(n); }
+inline std::string marker(int n) {
+    return "marker." + std::to_string(n);
+}
 
 inline void write(eng::PrefStore& store, eng::SecurePrefs& secure, int n) {
     store.SetInt("round", n);

@@ -1,8 +1,10 @@
-// Saves round after round into the store in <dir> until it is killed, telling stdout
-// "saving N" before each save and "saved N" once Save has returned.
+// Saves round after round into the store in DIR until it is killed, telling stdout
+// "saving N" before each save and "saved N" once Save has returned. CHECKPOINT_PAGES small
+// makes most saves also copy the log back into the file, so that kills land in that too.
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -21,12 +23,12 @@ void tell(const std::string& line) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: store_crash_writer DIR\n");
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: store_crash_writer DIR CHECKPOINT_PAGES\n");
         return 2;
     }
     const std::filesystem::path dir = argv[1];
-    eng::PrefStore store(dir / "prefs.sqlite");
+    eng::PrefStore store(dir / "prefs.sqlite", {.checkpoint_pages = std::atoi(argv[2])});
     const auto outcome = store.report().outcome;
     if (outcome != eng::PrefStoreOpen::kOpened && outcome != eng::PrefStoreOpen::kCreated) {
         std::fprintf(stderr, "store not opened: %s\n", store.report().problem.c_str());

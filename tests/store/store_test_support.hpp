@@ -6,7 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
-#include <iterator>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -16,7 +16,8 @@ namespace store_test {
 class TempDir {
 public:
     TempDir() {
-        auto pattern = (std::filesystem::temp_directory_path() / "scrapheart-store-XXXXXX").string();
+        auto pattern =
+            (std::filesystem::temp_directory_path() / "scrapheart-store-XXXXXX").string();
         if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
         path_ = pattern;
     }
@@ -36,7 +37,9 @@ private:
 
 inline std::string read_file(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
 }
 
 inline void write_file(const std::filesystem::path& file, const std::string& bytes) {
@@ -85,10 +88,11 @@ public:
             auto& row = result.emplace_back();
             for (int i = 0; i < sqlite3_column_count(statement); ++i) {
                 const auto* text = sqlite3_column_text(statement, i);
-                row.emplace_back(text != nullptr
-                                     ? std::string(reinterpret_cast<const char*>(text),
-                                                   static_cast<std::size_t>(sqlite3_column_bytes(statement, i)))
-                                     : "<null>");
+                row.emplace_back(
+                    text != nullptr
+                        ? std::string(reinterpret_cast<const char*>(text),
+                                      static_cast<std::size_t>(sqlite3_column_bytes(statement, i)))
+                        : "<null>");
             }
         }
         sqlite3_finalize(statement);
@@ -100,12 +104,14 @@ public:
         sqlite3_stmt* statement = nullptr;
         sqlite3_prepare_v2(db_, "UPDATE entries SET value = ?2 WHERE key = ?1", -1, &statement,
                            nullptr);
-        sqlite3_bind_text(statement, 1, key.c_str(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+        sqlite3_bind_text(statement, 1, key.c_str(), static_cast<int>(key.size()),
+                          SQLITE_TRANSIENT);
         sqlite3_bind_text(statement, 2, value.c_str(), static_cast<int>(value.size()),
                           SQLITE_TRANSIENT);
         const int rc = sqlite3_step(statement);
         sqlite3_finalize(statement);
-        if (rc != SQLITE_DONE || sqlite3_changes(db_) != 1) throw std::runtime_error("no such entry");
+        if (rc != SQLITE_DONE || sqlite3_changes(db_) != 1)
+            throw std::runtime_error("no such entry");
     }
 
 private:

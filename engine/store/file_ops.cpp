@@ -1,0 +1,56 @@
+#include "engine/store/file_ops.hpp"
+
+#include <fcntl.h>
+#include <stdio.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+namespace eng::store_detail {
+namespace {
+
+std::error_code last_error() {
+    return {errno, std::generic_category()};
+}
+
+}  // namespace
+
+std::error_code rename_no_replace(const std::filesystem::path& from,
+                                  const std::filesystem::path& to) {
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return {};
+    if (errno != EINVAL && errno != ENOSYS) return last_error();
+    // Filesystems without RENAME_NOREPLACE: a hard link also refuses an existing target.
+    if (::link(from.c_str(), to.c_str()) != 0) return last_error();
+    if (::unlink(from.c_str()) != 0) return last_error();
+    return {};
+}
+
+std::error_code sync_dir(const std::filesystem::path& dir) {
+    const int fd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return last_error();
+    std::error_code result;
+    if (::fsync(fd) != 0) result = last_error();
+    ::close(fd);
+    return result;
+}
+
+std::error_code create_private_dirs(const std::filesystem::path& dir) {
+    if (dir.empty()) return {};
+    std::filesystem::path partial;
+    for (const auto& part : dir) {
+        partial /= part;
+        if (::mkdir(partial.c_str(), 0700) == 0) {
+            // mkdir's mode is filtered by the umask; ours must not be.
+            if (::chmod(partial.c_str(), 0700) != 0) return last_error();
+        } else if (errno != EEXIST) {
+            return last_error();
+        }
+    }
+    struct stat st {};
+    if (::stat(dir.c_str(), &st) != 0) return last_error();
+    if (!S_ISDIR(st.st_mode)) return std::make_error_code(std::errc::not_a_directory);
+    return {};
+}
+
+}  // namespace eng::store_detail
