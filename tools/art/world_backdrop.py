@@ -91,7 +91,7 @@ class Scene:
     def window(self, x, y, w, h, frame=None, cross=True, lit_share=None, curtain=None):
         """A window: glass by day, lit or dark in the evening and at night."""
         ol = self.ol
-        share = lit_share if lit_share is not None else (0.35 if self.evening else 0.6)
+        share = lit_share if lit_share is not None else (0.25 if self.evening else 0.5)
         on = self.lit and self.chance("win", round(x), round(y)) < share
         if on:
             glass = LIGHT
@@ -260,7 +260,7 @@ def band(s, y, colour, depth=0.0, h=None):
 # ---------------------------------------------------------------- mid-layer props
 def building(s, x, w, h, wall=BRICK, roof="flat", roof_colour=ROOF, base=BASE, win_rows=None,
              win_cols=None, door=True, ruined=False, trim=None, sign=None, bricks=True,
-             curtain=None, awning=None, seed=None):
+             curtain=None, awning=None, seed=None, lit_share=None, spacing=110):
     """A side-on town building: wall, windows, a roof, optional awning and ruin damage."""
     ol, sw = s.ol, s.sw
     rng = seeded(s.key, "bld", seed if seed is not None else round(x))
@@ -298,14 +298,14 @@ def building(s, x, w, h, wall=BRICK, roof="flat", roof_colour=ROOF, base=BASE, w
     elif roof == "slope":
         s.add(polygon([(x - 20, top + 6), (x - 6, top - 50), (x + w + 20, top - 20), (x + w + 24, top + 6)],
                       s.k(roof_colour), ol, sw))
-    rows = win_rows if win_rows is not None else max(1, int((h - 80) // 110))
-    cols = win_cols if win_cols is not None else max(1, int(w // 110))
+    rows = win_rows if win_rows is not None else max(1, int((h - 80) // spacing))
+    cols = win_cols if win_cols is not None else max(1, int(w // spacing))
     ww, wh = 52, 66
     for r in range(rows):
         for c in range(cols):
             wx = x + (c + 0.5) * w / cols - ww / 2
-            wy = top + 40 + r * 110
-            if door and r == rows - 1 and c == cols // 2 and rows * 110 > h - 120:
+            wy = top + 40 + r * spacing
+            if door and r == rows - 1 and c == cols // 2 and rows * spacing > h - 120:
                 continue
             if wy + wh > base - 100 and door and abs((wx + ww / 2) - (x + w / 2)) < 70:
                 continue
@@ -313,7 +313,7 @@ def building(s, x, w, h, wall=BRICK, roof="flat", roof_colour=ROOF, base=BASE, w
                 s.add(rect(wx, wy, ww, wh, s.k("#3a2c34"), ol, sw * 0.8))
                 s.add(line(wx + 4, wy + 10, wx + ww - 6, wy + wh - 12, s.k(WOOD_DARK), 8))
                 continue
-            s.window(wx, wy, ww, wh, curtain=curtain)
+            s.window(wx, wy, ww, wh, curtain=curtain, lit_share=lit_share)
             s.add(rect(wx - 6, wy + wh - 2, ww + 12, 10, s.k(lighten(wall, 0.35)), ol, sw * 0.6))
     if door:
         dw, dh = 64, 108

@@ -155,7 +155,6 @@ def m_dirt(g, base=GROUND, dark=GROUND_DARK, junk=True, x0=0, x1=GW):
         bolts(g, 70, x0=x0, x1=x1)
     pebbles(g, 260, [darken(base, 0.12), lighten(base, 0.12), dark], x0=x0, x1=x1)
     cracks(g, 40, darken(base, 0.22), x0=x0, x1=x1)
-    wavy_top(g, darken(base, 0.05), 0, 0, x0, x1, outline=False) if False else None
     g.add(rect(x0 - 4, 0, x1 - x0 + 8, 16, darken(base, 0.15), None))
     g.add(rect(x0 - 4, 16, x1 - x0 + 8, 6, lighten(base, 0.15), None))
 
@@ -384,53 +383,32 @@ def m_crater(g):
 
 
 def m_home(g):
-    # floorboards of the house up to x = 2500, then the yard
+    """The house's floorboards and rug up to x = 2500, then the yard's lawn."""
     split = 2500
-    g.add(rect(-4, 0, split + 4, GH, "#b5803f", None))
-    rng = g.rng
+    yard = G("yard")
+    m_grass(yard, path_col="#d8bd8e", path_y=(80, 160))
+    g.defs += yard.defs
+    g.add("".join(yard.body))
+    rng = seeded("ground", 22, "floor")
+    g.add(rect(-4, 0, split, GH, "#b5803f", None))
     for row in range(7):
         y = row * 35
         x = -rng.uniform(0, 200)
-        while x < split:
-            w = rng.uniform(240, 420)
-            c = rng.choice(["#c08a48", "#b5803f", "#a97538", "#c9955a"])
-            g.add(rect(x + 2, y + 2, min(w, split - x) - 4, 31, c, None, rx=3))
-            g.add(rect(x + 10, y + 7, min(w * 0.5, split - x - 20), 5, lighten(c, 0.18), None, rx=2))
-            x += w
-    # a rug
-    g.add(ellipse(1200, 110, 520, 70, "#c8674a", OL, SW))
-    g.add(ellipse(1200, 110, 440, 54, "#e0b04a", None))
-    g.add(ellipse(1200, 110, 360, 40, "#c8674a", None))
-    g.add(rect(-4, 0, split + 4, 18, "#7a4a3a", None))
-    # the yard
-    yard = G("yard")
-    m_grass(yard, path_col="#d8bd8e", path_y=(80, 160))
-    g.add(group("".join(yard.body), None))
-    g.defs += yard.defs
-    g.add(rect(-4, 0, split + 4, GH, "#b5803f", None, opacity=0))  # keeps ordering stable
-    # redraw the floor over the yard's left part (the yard was drawn over everything)
-    floor = G("floor2")
-    floor.rng = seeded("ground", 22, "floor")
-    floor.add(rect(-4, 0, split, GH, "#b5803f", None))
-    for row in range(7):
-        y = row * 35
-        x = -floor.rng.uniform(0, 200)
         while x < split - 10:
-            w = floor.rng.uniform(240, 420)
+            w = rng.uniform(240, 420)
             ww = min(w, split - 10 - x)
-            c = floor.rng.choice(["#c08a48", "#b5803f", "#a97538", "#c9955a"])
-            floor.add(rect(x + 2, y + 2, ww - 4, 31, c, None, rx=3))
-            floor.add(rect(x + 10, y + 7, max(4, min(w * 0.5, ww - 20)), 5, lighten(c, 0.18), None, rx=2))
+            c = rng.choice(["#c08a48", "#b5803f", "#a97538", "#c9955a"])
+            g.add(rect(x + 2, y + 2, ww - 4, 31, c, None, rx=3))
+            g.add(rect(x + 10, y + 7, max(4, min(w * 0.5, ww - 20)), 5, lighten(c, 0.18), None, rx=2))
             x += w
-    floor.add(ellipse(1200, 120, 520, 70, "#c8674a", OL, SW))
-    floor.add(ellipse(1200, 120, 440, 54, "#e0b04a", None))
-    floor.add(ellipse(1200, 120, 360, 40, "#c8674a", None))
+    g.add(ellipse(1200, 120, 520, 70, "#c8674a", OL, SW))
+    g.add(ellipse(1200, 120, 440, 54, "#e0b04a", None))
+    g.add(ellipse(1200, 120, 360, 40, "#c8674a", None))
     for i in range(12):
-        a = i * 30
-        floor.add(circle(1200 + 400 * math.cos(math.radians(a)), 120 + 48 * math.sin(math.radians(a)), 7, "#f4e4c1", None))
-    floor.add(rect(-4, 0, split, 16, "#7a4a3a", None))
-    floor.add(rect(split - 16, 0, 36, GH, "#8f6230", OL, SW))
-    g.add("".join(floor.body))
+        a = math.radians(i * 30)
+        g.add(circle(1200 + 400 * math.cos(a), 120 + 48 * math.sin(a), 7, "#f4e4c1", None))
+    g.add(rect(-4, 0, split, 16, "#7a4a3a", None))
+    g.add(rect(split - 16, 0, 36, GH, "#8f6230", OL, SW))
 
 
 def m_shelter(g):

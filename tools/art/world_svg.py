@@ -105,7 +105,7 @@ def _tint_evening(c):
 
 
 def _tint_night(c):
-    return mix(multiply(c, (0.46, 0.46, 0.66)), "#2d2b5e", 0.30)
+    return mix(multiply(c, (0.52, 0.52, 0.72)), "#2d2b5e", 0.26)
 
 
 DAY = Phase("day", [(0, "#8fd3f4"), (0.75, "#c4e9fb"), (1, "#d9f1ff")], "#cfeaf8", _tint_day, False)
@@ -208,15 +208,21 @@ def _stops(stops):
     return "".join(out)
 
 
+def _gc(v, user):
+    # nanosvg reads bare numbers as user units even for objectBoundingBox gradients, so
+    # fractions of the box are written as percentages.
+    return fmt(v) if user else fmt(float(v) * 100) + "%"
+
+
 def linear_gradient(gid, stops, x1=0, y1=0, x2=0, y2=1, user=False):
     u = ' gradientUnits="userSpaceOnUse"' if user else ""
-    return (f'<linearGradient id="{gid}" x1="{fmt(x1)}" y1="{fmt(y1)}" x2="{fmt(x2)}" '
-            f'y2="{fmt(y2)}"{u}>{_stops(stops)}</linearGradient>\n')
+    return (f'<linearGradient id="{gid}" x1="{_gc(x1, user)}" y1="{_gc(y1, user)}" x2="{_gc(x2, user)}" '
+            f'y2="{_gc(y2, user)}"{u}>{_stops(stops)}</linearGradient>\n')
 
 
 def radial_gradient(gid, stops, cx=0.5, cy=0.5, r=0.5, user=False):
     u = ' gradientUnits="userSpaceOnUse"' if user else ""
-    return (f'<radialGradient id="{gid}" cx="{fmt(cx)}" cy="{fmt(cy)}" r="{fmt(r)}"{u}>'
+    return (f'<radialGradient id="{gid}" cx="{_gc(cx, user)}" cy="{_gc(cy, user)}" r="{_gc(r, user)}"{u}>'
             f"{_stops(stops)}</radialGradient>\n")
 
 
