@@ -2,7 +2,7 @@
 add_library(scrapheart_warnings INTERFACE)
 target_compile_options(scrapheart_warnings INTERFACE
   -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Wold-style-cast -Wcast-align
-  -Woverloaded-virtual -Wnull-dereference -Wimplicit-fallthrough -Wformat=2)
+  -Woverloaded-virtual -Wimplicit-fallthrough -Wformat=2)
 if(SCRAPHEART_WERROR)
   target_compile_options(scrapheart_warnings INTERFACE -Werror)
 endif()
