@@ -46,9 +46,10 @@ eng::Routine every_frame(Ticker& t) {
 }
 
 std::unique_ptr<eng::Engine> make_engine() {
+    eng::EngineOptions options;
+    options.seed = 1;
     auto engine = std::make_unique<eng::Engine>(
-        eng::EngineOptions{{}, {}, {}, 1, {}},
-        std::make_unique<eng::HeadlessBackend>(eng::ScreenSize{1920, 1080}));
+        options, std::make_unique<eng::HeadlessBackend>(eng::ScreenSize{1920, 1080}));
     engine->load_scene("none");
     return engine;
 }

@@ -5,7 +5,10 @@
 
 #include "engine/core/log.hpp"
 #include "engine/core/scene.hpp"
+#include "engine/platform/platform.hpp"
 #include "engine/scene/scene_loader.hpp"
+#include "engine/text/localization.hpp"
+#include "engine/ui/event_system.hpp"
 
 namespace eng {
 
@@ -18,14 +21,29 @@ Engine::Engine(EngineOptions options, std::unique_ptr<Backend> backend)
         static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count())));
     clock_.start_real(time_.unscaled_time());
     assets_.scan(options_.data_root, options_.assets_root);
+    localization_ = std::make_unique<Localization>();
+    localization_->load_folder(options_.data_root / "localization");
+    events_ = std::make_unique<EventSystem>();
+    backend_->use_assets(assets_);
+    platform_ = std::make_unique<Platform>(
+        *this, PlatformOptions{options_.data_dir, options_.secret_file, options_.volatile_store,
+                               options_.desktop});
     templates_ = std::make_unique<Scene>(*this, "templates");
 }
 
 Engine::~Engine() {
     scene_.reset();
     templates_.reset();
+    platform_.reset();
     if (current_ == this) current_ = nullptr;
 }
+
+PrefStore& Engine::prefs() { return platform_->prefs.plain(); }
+SecurePrefs& Engine::secure_prefs() { return platform_->prefs.secure(); }
+NativeHost& Engine::native() { return platform_->native; }
+Ads& Engine::ads() { return platform_->ads; }
+Http& Engine::http() { return platform_->http; }
+void Engine::open_url(const std::string& address) { platform_->browser.open_url(address); }
 
 void Engine::emit(const std::string& kind, nlohmann::json members) {
     trace_.add(kind, std::move(members), time_.time());
@@ -105,6 +123,9 @@ void Engine::quit() {
 void Engine::frame() {
     time_.advance();
     backend_->poll(input_);
+    // Before the widgets: a service a tap starts this frame answers in a later one.
+    platform_->frame();
+    if (scene_) events_->route(*scene_, input_);
     if (scene_) scene_->Frame([this] { backend_->present(*scene_); });
     input_.end_frame();
 }

@@ -23,6 +23,14 @@ namespace eng {
 
 class Scene;
 class Object;
+class Platform;
+class PrefStore;
+class SecurePrefs;
+class NativeHost;
+class Ads;
+class Http;
+class Localization;
+class EventSystem;
 
 struct EngineOptions {
     /// Read-only game data: scenes/, templates/, animators/, localization/ …
@@ -33,6 +41,12 @@ struct EngineOptions {
     std::filesystem::path data_dir;
     std::optional<uint64_t> seed;
     ScreenSize screen;
+    /// The SecurePrefs secret (empty: a secret for this run only).
+    std::filesystem::path secret_file;
+    /// Saves are atomic but not flushed to the device (--volatile).
+    bool volatile_store = false;
+    /// A desktop session: addresses open in the browser and HTTP reaches the network.
+    bool desktop = false;
 };
 
 class Engine {
@@ -52,6 +66,20 @@ public:
     const Assets& assets() const { return assets_; }
     Backend& backend() { return *backend_; }
     ScreenSize screen_size() const { return backend_->screen_size(); }
+
+    // The device's services (engine/platform), ready before the first scene loads.
+    PrefStore& prefs();
+    SecurePrefs& secure_prefs();
+    NativeHost& native();
+    Ads& ads();
+    Http& http();
+    /// Opens `address` in the system browser (traced; only a desktop session opens it).
+    void open_url(const std::string& address);
+
+    /// The game's words in the current language (data/localization).
+    Localization& localization() { return *localization_; }
+    /// Pointer routing to the widgets (engine/ui/event_system.hpp).
+    EventSystem& events() { return *events_; }
 
     /// Records a trace event at the current game time.
     void emit(const std::string& kind, nlohmann::json members);
@@ -87,6 +115,9 @@ private:
     DeviceClock clock_;
     Input input_;
     Assets assets_;
+    std::unique_ptr<Platform> platform_;
+    std::unique_ptr<Localization> localization_;
+    std::unique_ptr<EventSystem> events_;
     std::unique_ptr<Scene> scene_;
     std::unique_ptr<Scene> templates_;
     std::map<std::string, const Object*> template_cache_;

@@ -14,9 +14,17 @@ inline std::filesystem::path test_data_root() {
     return SCRAPHEART_TEST_DATA;
 }
 
+inline EngineOptions test_options(const std::filesystem::path& data_root) {
+    EngineOptions options;
+    options.data_root = data_root;
+    options.assets_root = data_root / "assets";
+    options.seed = 1;
+    return options;
+}
+
 struct TestEngine {
     explicit TestEngine(std::filesystem::path data_root = test_data_root())
-        : engine(EngineOptions{data_root, data_root / "assets", {}, 1, {}},
+        : engine(test_options(data_root),
                  std::make_unique<HeadlessBackend>(ScreenSize{1920, 1080})) {
         engine.load_scene("none");
     }

@@ -1,0 +1,85 @@
+// Requests that move time or change the application's state.
+
+#include <cmath>
+
+#include "engine/console/console.hpp"
+#include "engine/console/request_args.hpp"
+#include "engine/console/request_error.hpp"
+#include "engine/core/engine.hpp"
+#include "engine/core/log.hpp"
+#include "engine/store/pref_store.hpp"
+
+namespace eng {
+
+using json = nlohmann::json;
+
+namespace {
+// A day and a half of frames: more in one request is a script's mistake.
+constexpr int64_t max_frames = 60 * 60 * 60 * 36;
+}  // namespace
+
+Console::Value Console::frames(const json& r) {
+    const int64_t n = RequestArgs(r, {"n"}).integer("n", 0, max_frames);
+    for (int64_t i = 0; i < n; ++i) engine_.frame();
+    return std::nullopt;
+}
+
+Console::Value Console::seconds(const json& r) {
+    const double s = RequestArgs(r, {"s"}).number("s");
+    if (!(s >= 0) || s * GameTime::frames_per_second > double(max_frames))
+        RequestArgs::wrong("s", "must be from 0 to " + std::to_string(max_frames / 60));
+    GameTime& time = engine_.time();
+    if (s > 0 && time.time_scale <= 0) throw RequestError("game time is stopped (time scale 0)");
+    const double target = time.scaled_ticks + s * GameTime::frames_per_second;
+    while (time.scaled_ticks < target - GameTime::tick_epsilon) {
+        if (time.time_scale <= 0)
+            throw RequestError("game time stopped (time scale 0) after " +
+                               std::to_string(time.frame_count) + " frames");
+        engine_.frame();
+    }
+    return std::nullopt;
+}
+
+Console::Value Console::clock(const json& r) {
+    RequestArgs args(r, {"local", "utc_offset_minutes"});
+    CivilTime local;
+    if (!parse_civil(args.text("local"), local))
+        RequestArgs::wrong("local", "must be a date and time YYYY-MM-DDTHH:MM:SS");
+    const int offset = args.has("utc_offset_minutes")
+                           ? static_cast<int>(args.integer("utc_offset_minutes", -24 * 60, 24 * 60))
+                           : engine_.clock().utc_offset_minutes();
+    engine_.clock().set(local, offset, engine_.time().unscaled_time());
+    return std::nullopt;
+}
+
+Console::Value Console::pause(const json& r) {
+    RequestArgs(r, {});
+    engine_.set_paused(true);
+    return std::nullopt;
+}
+
+Console::Value Console::resume(const json& r) {
+    RequestArgs(r, {});
+    engine_.set_paused(false);
+    return std::nullopt;
+}
+
+Console::Value Console::quit(const json& r) {
+    RequestArgs(r, {});
+    engine_.quit();
+    // The answer reports the quit itself: a store that cannot save was already reported.
+    if (!engine_.prefs().Save() && engine_.prefs().persistent())
+        log_error("quit: the store was not saved");
+    finished_ = true;
+    return std::nullopt;
+}
+
+Console::Value Console::load_scene(const json& r) {
+    const std::string name = RequestArgs(r, {"scene"}).text("scene");
+    std::string error;
+    if (!engine_.load_scene(name, &error))
+        throw RequestError("scene \"" + name + "\" not loaded: " + error);
+    return std::nullopt;
+}
+
+}  // namespace eng

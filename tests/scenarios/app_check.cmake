@@ -1,0 +1,25 @@
+# Runs the real executable once and checks its exit code, its standard output exactly and
+# its standard error for a text: cmake -DPROGRAM=… -DARGS=a|b -DINPUT=file -DEXIT=0
+#   -DSTDOUT=expected-file -DSTDERR_HAS=text -P app_check.cmake
+string(REPLACE "|" ";" ARGS "${ARGS}")
+set(input_args)
+if(INPUT)
+  set(input_args INPUT_FILE ${INPUT})
+endif()
+execute_process(COMMAND ${PROGRAM} ${ARGS} ${input_args}
+                RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT code STREQUAL EXIT)
+  message(FATAL_ERROR "exit code ${code}, expected ${EXIT}\nstdout:\n${out}\nstderr:\n${err}")
+endif()
+if(STDOUT)
+  file(READ ${STDOUT} expected)
+  if(NOT out STREQUAL expected)
+    message(FATAL_ERROR "stdout:\n${out}\nexpected:\n${expected}\nstderr:\n${err}")
+  endif()
+endif()
+if(STDERR_HAS)
+  string(FIND "${err}" "${STDERR_HAS}" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "stderr lacks \"${STDERR_HAS}\":\n${err}")
+  endif()
+endif()
