@@ -59,7 +59,7 @@ int run_windowed(const AppOptions& options) {
     if (!load_first_scene(engine, options.scene)) return 1;
     // The backend's present waits for the display's vertical sync; each frame is 1/60 s of
     // game time whatever the display does.
-    while (!engine.backend().quit_requested()) engine.frame();
+    while (!engine.backend().quit_requested() && !engine.quit_requested()) engine.frame();
     engine.quit();
     engine.prefs().Save();
     return 0;

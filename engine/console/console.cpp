@@ -4,6 +4,7 @@
 #include <ostream>
 
 #include "engine/console/request_error.hpp"
+#include "engine/core/engine.hpp"
 #include "engine/reflect/type.hpp"
 
 namespace eng {
@@ -63,6 +64,9 @@ json Console::handle(const json& request) {
         answer = {{"ok", false}, {"error", op_name.empty() ? e.what() : op_name + ": " + e.what()}};
     }
     if (request.is_object() && request.contains("id")) answer["id"] = request["id"];
+    // The game itself may ask to end (the host's "QuitGame"): the request that led to it is
+    // answered, then the game ends as a quit request would end it.
+    if (!finished_ && engine_.quit_requested()) end_game();
     return answer;
 }
 

@@ -44,6 +44,8 @@ private:
     Value pause(const nlohmann::json& r);
     Value resume(const nlohmann::json& r);
     Value quit(const nlohmann::json& r);
+    /// The quit sequence: the quit callbacks, the store made durable, no further requests.
+    void end_game();
     Value load_scene(const nlohmann::json& r);
     // Values of the running game.
     Value get(const nlohmann::json& r);

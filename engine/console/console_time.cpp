@@ -66,12 +66,16 @@ Console::Value Console::resume(const json& r) {
 
 Console::Value Console::quit(const json& r) {
     RequestArgs(r, {});
+    end_game();
+    return std::nullopt;
+}
+
+void Console::end_game() {
     engine_.quit();
     // The answer reports the quit itself: a store that cannot save was already reported.
     if (!engine_.prefs().Save() && engine_.prefs().persistent())
         log_error("quit: the store was not saved");
     finished_ = true;
-    return std::nullopt;
 }
 
 Console::Value Console::load_scene(const json& r) {

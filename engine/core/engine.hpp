@@ -101,6 +101,10 @@ public:
     bool paused() const { return paused_; }
     /// Runs the quit callbacks; the caller then makes the store durable and exits.
     void quit();
+    /// Asks the loop that drives the engine (window or console) to end the game through the
+    /// quit sequence once the current frame or request is done.
+    void request_quit() { quit_requested_ = true; }
+    bool quit_requested() const { return quit_requested_; }
     int target_frame_rate = 60;
 
     /// The engine of the running game (set while an Engine exists).
@@ -122,6 +126,7 @@ private:
     std::unique_ptr<Scene> templates_;
     std::map<std::string, const Object*> template_cache_;
     bool paused_ = false;
+    bool quit_requested_ = false;
     static Engine* current_;
 };
 

@@ -23,9 +23,12 @@ struct Quitter : Component {
         // The quit sequence may still save: the console makes it durable afterwards.
         engine().prefs().SetInt("left_at", 1234);
     }
+    void ask_host_to_quit() { engine().request_quit(); }
     int quits = 0;
 };
-ENG_DESCRIBE(Quitter, Component) {}
+ENG_DESCRIBE(Quitter, Component) {
+    t.op("ask_host_to_quit", &Quitter::ask_host_to_quit);
+}
 
 std::vector<json> answers_of(const std::string& text) {
     std::vector<json> out;
@@ -79,6 +82,21 @@ TEST(ConsoleStream, QuitRunsTheQuitSequenceSavesAnswersAndStopsReading) {
         EXPECT_EQ(engine.prefs().GetInt("left_at"), 1234) << "saved after the quit sequence";
     }
     std::filesystem::remove_all(dir);
+}
+
+TEST(ConsoleStream, AGameThatAsksToQuitIsAnsweredThenEndsThroughTheQuitSequence) {
+    TestEngine t;
+    auto* quitter = t.scene().CreateObject("Hub").AddComponent<Quitter>();
+    Console console(t.engine);
+    std::istringstream in(
+        "{\"op\":\"call\",\"path\":\"Quitter.ask_host_to_quit\",\"args\":[],\"id\":7}\n"
+        "{\"op\":\"frames\",\"n\":1}\n");
+    std::ostringstream out;
+    console.run(in, out);
+    EXPECT_EQ(out.str(), "{\"id\":7,\"ok\":true}\n");
+    EXPECT_TRUE(console.finished());
+    EXPECT_EQ(quitter->quits, 1);
+    EXPECT_EQ(t.engine.time().frame_count, 0);
 }
 
 TEST(ConsoleStream, AnswersStayOneLineEvenForTextThatIsNotUtf8) {
