@@ -1,6 +1,7 @@
 #pragma once
 // Where audio sources send their sound: the mixer of the play backend, or a silent output
-// that keeps the same bookkeeping (headless).
+// that keeps the same bookkeeping (headless). Sources keep their own clock of when each clip
+// ends, so the game hears the same "is playing" on both.
 
 #include "engine/core/assets_ref.hpp"
 
@@ -15,7 +16,9 @@ public:
     virtual void stop(int voice) = 0;
     virtual void pause(int voice) = 0;
     virtual void resume(int voice) = 0;
+    /// 0 (silent) to 1.
     virtual void set_volume(int voice, float volume) = 0;
+    /// The voice sounds now: started, not paused, not stopped, not ended or cut short.
     virtual bool playing(int voice) const = 0;
 };
 

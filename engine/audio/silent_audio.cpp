@@ -2,10 +2,10 @@
 
 namespace eng {
 
-int SilentAudio::play(const AudioClip& clip, float volume, bool loop, bool) {
+int SilentAudio::play(const AudioClip& clip, float volume, bool loop, bool music) {
     if (clip.empty()) return 0;
     const int id = next_++;
-    voices_[id] = {volume, loop};
+    voices_[id] = {clip, volume, loop, music};
     return id;
 }
 
@@ -17,13 +17,13 @@ void SilentAudio::resume(int voice) {
     if (auto it = voices_.find(voice); it != voices_.end()) it->second.paused = false;
 }
 
-void SilentAudio::set_volume(int voice, float volume) {
-    if (auto it = voices_.find(voice); it != voices_.end()) it->second.volume = volume;
-}
-
 bool SilentAudio::playing(int voice) const {
     auto it = voices_.find(voice);
     return it != voices_.end() && !it->second.paused;
+}
+
+void SilentAudio::set_volume(int voice, float volume) {
+    if (auto it = voices_.find(voice); it != voices_.end()) it->second.volume = volume;
 }
 
 }  // namespace eng

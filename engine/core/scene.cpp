@@ -2,6 +2,7 @@
 
 #include <unordered_map>
 
+#include "engine/anim/tweens.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/core/log.hpp"
 #include "engine/physics/physics_world.hpp"
@@ -141,6 +142,11 @@ PhysicsWorld& Scene::physics() {
     return *physics_;
 }
 
+Tweens& Scene::tweens() {
+    if (!tweens_) tweens_ = std::make_unique<Tweens>(engine_.time());
+    return *tweens_;
+}
+
 void Scene::run_starts() {
     // Starts may instantiate objects that also need a Start: loop until none is left.
     std::vector<Ref<Component>> later;
@@ -175,6 +181,7 @@ void Scene::Frame(const std::function<void()>& draw) {
     if (physics_) physics_->Step(engine_.time().delta_time());
     run_starts();
     run_updates(*root_);
+    if (tweens_) tweens_->advance();
     routines_.run_frame_phase();
     if (draw) draw();
     routines_.run_end_of_frame_phase();

@@ -2,7 +2,7 @@
 // A loaded scene: the object tree, its routines and its physics, run one frame at a time.
 //
 // Frame order: time advances; input; pending Starts; the physics step, then its buffered
-// contact callbacks; Updates; routines waiting for the next frame or for elapsed time;
+// contact callbacks; Updates; tweens; routines waiting for the next frame or for elapsed time;
 // drawing (by the engine's backend); routines waiting for the end of the frame; the sweep of
 // destroyed objects.
 
@@ -19,6 +19,7 @@ namespace eng {
 
 class Engine;
 class PhysicsWorld;
+class Tweens;
 
 class Scene {
 public:
@@ -66,6 +67,8 @@ public:
     /// The physics world, created on first use by a collider or body.
     PhysicsWorld& physics();
     bool has_physics() const { return physics_ != nullptr; }
+    /// The scene's tweens, created on first use.
+    Tweens& tweens();
 
     // Called by Object.
     void on_enabled(Component& component);
@@ -81,6 +84,7 @@ private:
     std::unique_ptr<Object> root_;
     RoutineScheduler routines_;
     std::unique_ptr<PhysicsWorld> physics_;
+    std::unique_ptr<Tweens> tweens_;
     std::vector<Ref<Component>> pending_start_;
     bool awake_ = false;
     bool has_destroyed_ = false;

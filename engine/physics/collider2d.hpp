@@ -1,0 +1,116 @@
+#pragma once
+// The common base of the 2D colliders, and the type the contact callbacks pass: the other
+// party's collider, with its object, tag and body.
+//
+// A collider sits on the nearest Rigidbody2D of its object or of a parent, or else stands
+// still where its object is. A trigger meets every other collider unless both stand still
+// (no body of theirs moves); two solid colliders collide when one is on a dynamic body.
+// Its size and offset are in the object's local units and scale with the object. Changing
+// `isTrigger` or the material rebuilds the fixture at the next step, so its contacts begin
+// anew of the new kind; changing a size, offset or scale reshapes it and keeps its contacts.
+
+#include <string>
+
+#include "engine/core/component.hpp"
+#include "engine/core/math.hpp"
+#include "engine/reflect/describe.hpp"
+
+class b2Body;
+class b2Fixture;
+class b2World;
+
+namespace eng {
+
+class PhysicsWorld;
+class Rigidbody2D;
+
+/// A collider's shape in its body's frame, in world units.
+struct ColliderShape {
+    enum class Kind { Box, Circle };
+    Kind kind = Kind::Box;
+    Vec2 center;
+    Vec2 half_size;    ///< Box
+    float radius = 0;  ///< Circle
+    friend bool operator==(const ColliderShape&, const ColliderShape&) = default;
+};
+
+class Collider2D : public Component {
+    ENG_COMPONENT(Collider2D)
+public:
+    Collider2D() = default;
+    Collider2D(const Collider2D&) = default;
+    ~Collider2D() override;
+
+    /// Reports overlaps (OnTriggerEnter2D / OnTriggerExit2D) instead of colliding.
+    bool isTrigger = false;
+    /// The shape's centre relative to the object, in its local units.
+    Vec2 offset;
+    /// 0 slides freely; two touching colliders grip by the square root of their product.
+    float friction = 0.4f;
+    /// 0 stops dead, 1 bounces back fully.
+    float bounciness = 0;
+
+    const std::string& tag() const;
+    /// The body that carries this collider; null when none does.
+    Rigidbody2D* attachedRigidbody() const { return link_.placement.carrier; }
+    /// In the world: active, and placed by a step since.
+    bool in_world() const { return link_.fixture != nullptr; }
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+protected:
+    /// The shape around the object's origin, for the object's lossy scale.
+    virtual ColliderShape local_shape(Vec2 scale) const = 0;
+
+private:
+    friend class PhysicsWorld;
+    friend class Rigidbody2D;
+    friend class ContactFilter;
+
+    struct Material {
+        bool trigger = false;
+        float friction = 0, bounciness = 0;
+        friend bool operator==(const Material&, const Material&) = default;
+    };
+
+    /// Which body holds the fixture. Box2D lets contacts happen only where a dynamic body takes
+    /// part, but a trigger should notice anything that moves into it or that it moves into; so
+    /// a trigger that no dynamic body carries rides on a dynamic twin of its own, which follows
+    /// its carrier (or its object) and, holding only a sensor, is never pushed.
+    enum class Host { Carrier, OwnStatic, Twin };
+    struct Placement {
+        Rigidbody2D* carrier = nullptr;
+        Host host = Host::OwnStatic;
+        /// On no moving body: it meets nothing else that is stationary.
+        bool stationary = true;
+        friend bool operator==(const Placement&, const Placement&) = default;
+    };
+
+    /// The collider's place in the Box2D world. A copy (a template instance) starts outside it.
+    struct Link {
+        Link() = default;
+        Link(const Link&) {}
+        Link& operator=(const Link&) = delete;
+        PhysicsWorld* world = nullptr;  ///< set while registered
+        Placement placement;
+        b2Body* own_body = nullptr;  ///< for the OwnStatic and Twin hosts
+        b2Fixture* fixture = nullptr;
+        ColliderShape shape;
+        Material material;
+    };
+
+    /// Places the fixture on the right body with the object's current shape.
+    void sync(b2World& world);
+    /// Leaves the Box2D world (ending its contacts); stays registered.
+    void detach(b2World& world);
+    Placement wanted_placement() const;
+    void follow(b2Body& own) const;
+    ColliderShape placed_shape() const;
+    void make_fixture(b2Body& body);
+    void reshape();
+
+    Link link_;
+};
+
+}  // namespace eng
