@@ -72,6 +72,8 @@ TypeDesc make_desc() {
         return make_leaf("Vector3", Kind::Vec3);
     else if constexpr (std::is_same_v<T, Color>)
         return make_leaf("Color", Kind::Color);
+    else if constexpr (std::is_same_v<T, json>)
+        return make_leaf("json", Kind::Json);
     else if constexpr (AssetName<T>) {
         TypeDesc d = make_leaf(T::kind, Kind::Asset);
         d.asset_kind = T::kind;
@@ -157,6 +159,14 @@ public:
     template <class R, class... A>
     TypeBuilder& op(std::string name, R (T::*fn)(A...) const) {
         add_op<R, A...>(std::move(name), [fn](T* s, auto&&... a) { return (s->*fn)(a...); });
+        return *this;
+    }
+
+    /// The record's rule over several fields (see TypeDesc::validate).
+    TypeBuilder& validate(std::function<void(T&, const Resolver&)> rule) {
+        desc_.validate = [rule = std::move(rule)](void* v, const Resolver& resolver) {
+            rule(*self(v), resolver);
+        };
         return *this;
     }
 

@@ -178,6 +178,8 @@ json to_json(const TypeDesc& type, const void* v) {
         }
         case Kind::Asset:
             return as<Sprite>(v).name;  // every asset name has the same layout
+        case Kind::Json:
+            return as<json>(v);
         case Kind::ObjectRef:
             return object_ref_json(static_cast<Object*>(type.ref_get(v)));
         case Kind::ComponentRef: {
@@ -267,6 +269,9 @@ void from_json(const TypeDesc& type, void* v, const json& j, const Resolver& res
             as<Sprite>(v).name = name;
             return;
         }
+        case Kind::Json:
+            as<json>(v) = j;
+            return;
         case Kind::ObjectRef:
             type.ref_set(v, j.is_null() ? nullptr : read_object(j, resolver));
             return;
@@ -305,6 +310,7 @@ void from_json(const TypeDesc& type, void* v, const json& j, const Resolver& res
                     throw ValueError(key + ": " + e.what());
                 }
             }
+            if (type.validate) type.validate(v, resolver);
             return;
         }
     }

@@ -33,6 +33,7 @@ enum class Kind {
     ObjectRef,
     ComponentRef,
     Asset,
+    Json,  ///< a free-form JSON value kept as it is (constant arguments)
 };
 
 /// What a reference or asset name in a value turns into; the scene loader and the console
@@ -92,6 +93,10 @@ struct TypeDesc {
     std::function<void*(const void*)> ref_get;
     std::function<void(void*, void*)> ref_set;
     std::string asset_kind;
+
+    // Record: a rule over several fields, run after a JSON object was assigned to it; it
+    // throws ValueError, and may settle a field that depends on the others.
+    std::function<void(void* value, const Resolver&)> validate;
 
     const FieldDesc* find_field(std::string_view field) const;
     const OpDesc* find_op(std::string_view op) const;

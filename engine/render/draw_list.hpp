@@ -46,6 +46,7 @@ struct DrawText {
     Color color;
     float font_size = 32;  ///< pixels
     std::string font;      ///< family name; empty for the default
+    std::string language;  ///< "zh-cn", "zh-tw" …: the regional forms of Han characters
     bool bold = false;
     TextAlign align = TextAlign::UpperLeft;
     bool wrap = true;

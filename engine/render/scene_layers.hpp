@@ -1,0 +1,38 @@
+#pragma once
+// What a scene shows, gathered in one walk over its active objects and put in drawing
+// order. Drawing and pointer routing both read it, so what is on top for the eye is on top
+// for the finger.
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/math.hpp"
+#include "engine/render/sorting_layer.hpp"
+
+namespace eng {
+
+class Camera;
+class Canvas;
+class Scene;
+class SpriteRenderer;
+
+struct SceneLayers {
+    /// A world sprite or a world-space canvas.
+    struct WorldItem {
+        const SpriteRenderer* sprite = nullptr;
+        const Canvas* canvas = nullptr;
+        Vec2 position;  ///< world position of a sprite's object
+        Vec2 scale;     ///< world scale of a sprite's object
+        SortingLayer layer = SortingLayer::Default;
+        int32_t order = 0;
+        uint32_t scene_index = 0;  ///< breaks ties: scene order
+    };
+    const Camera* camera = nullptr;       ///< the first active camera in scene order
+    std::vector<WorldItem> world;         ///< back to front: layer, order, scene order
+    std::vector<const Canvas*> overlays;  ///< screen-space canvases, back to front
+};
+
+/// Sprites below a canvas are not drawn: a canvas's tree holds widgets only.
+SceneLayers gather_layers(const Scene& scene);
+
+}  // namespace eng

@@ -1,0 +1,182 @@
+#include "engine/ui/event_system.hpp"
+
+#include <vector>
+
+#include "engine/core/engine.hpp"
+#include "engine/core/object.hpp"
+#include "engine/core/scene.hpp"
+#include "engine/ui/button.hpp"
+#include "engine/ui/canvas.hpp"
+#include "engine/ui/canvas_group.hpp"
+#include "engine/ui/raycast.hpp"
+#include "engine/ui/widget_layout.hpp"
+
+namespace eng {
+
+namespace {
+
+using Delivery = void (PointerHandler::*)(const PointerEventData&);
+
+bool has_handler(const Object& o) {
+    for (const auto& c : o.components())
+        if (dynamic_cast<const PointerHandler*>(c.get())) return true;
+    return false;
+}
+
+/// The nearest object from `widget` up to `canvas_root` that has a PointerHandler.
+Object* handler_of(Object& widget, const Object* canvas_root) {
+    for (Object* o = &widget; o; o = o->parent()) {
+        if (has_handler(*o)) return o;
+        if (o == canvas_root) break;
+    }
+    return nullptr;
+}
+
+PointerEventData event_data(const Object& target, int pointer, Vec2 screen) {
+    PointerEventData data;
+    data.pointer = pointer;
+    data.screen = screen;
+    Vec2 units;
+    if (const auto frame = widget_frame(target); frame && frame->to_units(screen, units)) {
+        const Rect& r = frame->rect;
+        data.position = {r.w != 0 ? (units.x - r.x) / r.w : 0,
+                         r.h != 0 ? (units.y - r.y) / r.h : 0};
+        data.local = units - frame->pivot_point();
+    }
+    return data;
+}
+
+void deliver(Object& target, int pointer, Vec2 screen, Delivery delivery) {
+    const PointerEventData data = event_data(target, pointer, screen);
+    // References: a handler may destroy its neighbours, or the whole scene.
+    std::vector<Ref<Component>> receivers;
+    for (const auto& c : target.components())
+        if (dynamic_cast<PointerHandler*>(c.get())) receivers.emplace_back(c.get());
+    for (const auto& receiver : receivers)
+        if (Component* c = receiver.get(); c && c->active())
+            (dynamic_cast<PointerHandler*>(c)->*delivery)(data);
+}
+
+/// What a player's pointer going down at `point` reaches: null when nothing is there, or
+/// when the widget there does not react now (it stops the pointer all the same).
+Object* target_at(const Scene& scene, Vec2 point) {
+    const auto hit = raycast(scene, scene.engine().screen_size(), point);
+    if (!hit) return nullptr;
+    Object* target = handler_of(*hit->widget, hit->canvas_root);
+    if (!target || closed_group(*target, &CanvasGroup::interactable)) return nullptr;
+    return target;
+}
+
+std::optional<std::string> untouchable(const Object& object,
+                                       const std::optional<WidgetFrame>& frame) {
+    if (!object.active()) return object.path() + ": hidden";
+    if (!frame) return object.path() + ": not on a canvas on screen";
+    if (const auto* group = closed_group(object, &CanvasGroup::blocksRaycasts))
+        return object.path() +
+               ": does not take the pointer: CanvasGroup.blocksRaycasts is false on " +
+               group->object().path();
+    return std::nullopt;
+}
+
+std::optional<std::string> not_interactable(const Object& object) {
+    if (const auto* group = closed_group(object, &CanvasGroup::interactable))
+        return object.path() + ": not interactable: CanvasGroup.interactable is false on " +
+               group->object().path();
+    return std::nullopt;
+}
+
+Vec2 point_across(const WidgetFrame& f, float x) {
+    return f.to_screen({f.rect.x + x * f.rect.w, f.rect.y + 0.5f * f.rect.h});
+}
+
+}  // namespace
+
+void EventSystem::route(Scene& scene, const Input& input) {
+    Engine& engine = scene.engine();
+    const std::vector<PointerEvent> events = input.pointer_events();
+    for (const PointerEvent& e : events) {
+        switch (e.phase) {
+            case PointerEvent::Phase::Down:
+                // A down without the up of the one before: that press ends first.
+                release(e.id, e.screen, nullptr);
+                if (engine.scene() != &scene) return;
+                press(target_at(scene, e.screen), e.id, e.screen);
+                break;
+            case PointerEvent::Phase::Drag:
+                drag(e.id, e.screen);
+                break;
+            case PointerEvent::Phase::Up:
+                release(e.id, e.screen, target_at(scene, e.screen));
+                break;
+        }
+        if (engine.scene() != &scene) return;  // a handler loaded another scene
+    }
+}
+
+void EventSystem::press(Object* target, int pointer, Vec2 screen) {
+    if (!target) return;
+    pressed_[pointer] = target;
+    deliver(*target, pointer, screen, &PointerHandler::OnPointerDown);
+}
+
+void EventSystem::drag(int pointer, Vec2 screen) {
+    const auto it = pressed_.find(pointer);
+    if (it == pressed_.end()) return;
+    if (Object* target = it->second.get())
+        deliver(*target, pointer, screen, &PointerHandler::OnPointerDrag);
+    else
+        pressed_.erase(it);
+}
+
+void EventSystem::release(int pointer, Vec2 screen, const Object* over) {
+    const auto it = pressed_.find(pointer);
+    if (it == pressed_.end()) return;
+    const Ref<Object> target = it->second;
+    pressed_.erase(it);
+    if (!target) return;
+    const bool clicked = over == target.get();
+    deliver(*target, pointer, screen, &PointerHandler::OnPointerUp);
+    if (clicked && target) deliver(*target, pointer, screen, &PointerHandler::OnPointerClick);
+}
+
+std::optional<std::string> EventSystem::click(Object& object) {
+    const auto* button = object.GetComponent<Button>();
+    if (!button) return object.path() + ": has no Button";
+    const auto frame = widget_frame(object);
+    if (auto refused = untouchable(object, frame)) return refused;
+    if (!button->interactable)
+        return object.path() + ": not interactable: Button.interactable is false";
+    if (auto refused = not_interactable(object)) return refused;
+    const Vec2 at = point_across(*frame, 0.5f);
+    const Ref<Object> alive(&object);
+    for (Delivery d : {&PointerHandler::OnPointerDown, &PointerHandler::OnPointerUp,
+                       &PointerHandler::OnPointerClick})
+        if (alive) deliver(object, console_pointer, at, d);
+    return std::nullopt;
+}
+
+std::optional<std::string> EventSystem::pointer(Object& object, PointerEvent::Phase phase,
+                                                float x) {
+    const auto frame = widget_frame(object);
+    if (auto refused = untouchable(object, frame)) return refused;
+    const Vec2 at = point_across(*frame, x);
+    const Ref<Object> handler = handler_of(object, &root_canvas(object)->object());
+    if (phase == PointerEvent::Phase::Down) {
+        if (!handler) return object.path() + ": no pointer handler on it or above it";
+        if (auto refused = not_interactable(*handler)) return refused;
+        release(console_pointer, at, nullptr);
+        if (handler) press(handler.get(), console_pointer, at);
+        return std::nullopt;
+    }
+    if (!pressed_.count(console_pointer))
+        return object.path() + ": the console's pointer is not down";
+    if (phase == PointerEvent::Phase::Drag) {
+        drag(console_pointer, at);
+    } else {
+        const bool reacts = handler && !closed_group(*handler, &CanvasGroup::interactable);
+        release(console_pointer, at, reacts ? handler.get() : nullptr);
+    }
+    return std::nullopt;
+}
+
+}  // namespace eng

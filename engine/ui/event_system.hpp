@@ -1,0 +1,58 @@
+#pragma once
+// Pointer routing. In the input phase of every frame (Engine::frame, right after the
+// backend's poll) each pointer event of the frame goes to a widget:
+//  - down: to the widget on top under the pointer (raycast.hpp), or rather to the nearest
+//    object from it up to its canvas that has a PointerHandler. Nothing gets it when that
+//    object is under a CanvasGroup that is not interactable; the pointer is stopped all
+//    the same, so a tap on a disabled button never falls through to what lies behind.
+//  - drag and up: to the object that got the down, wherever the pointer is now.
+//  - click: after the up, when the pointer went up over the object that got the down.
+// Each pointer id (the mouse, each touch, the console) is tracked on its own.
+//
+// The console's taps and pointer events go straight to the named widget through the same
+// deliveries, after the checks a player's finger would meet.
+
+#include <map>
+#include <optional>
+#include <string>
+
+#include "engine/core/math.hpp"
+#include "engine/core/ref.hpp"
+#include "engine/input/input.hpp"
+#include "engine/ui/pointer_handler.hpp"
+
+namespace eng {
+
+class Object;
+class Scene;
+
+class EventSystem {
+public:
+    /// The pointer id of the console's events.
+    static constexpr int console_pointer = -1;
+
+    /// Delivers this frame's pointer events of `input` to the widgets of `scene`. Stops when
+    /// a handler replaces the scene.
+    void route(Scene& scene, const Input& input);
+
+    /// The console's tap on `object`'s Button: down, up and click at its middle. Refused,
+    /// with the reason, when the object has no Button, is hidden, is not on a canvas, does
+    /// not take the pointer or is not interactable.
+    [[nodiscard]] std::optional<std::string> click(Object& object);
+    /// The console's pointer event at `x` (0..1 across `object`'s rectangle, at its middle
+    /// height): down goes to the object's handler, drag and up to the one that got the
+    /// console's down. Refused, with the reason, as for click.
+    [[nodiscard]] std::optional<std::string> pointer(Object& object, PointerEvent::Phase phase,
+                                                     float x);
+
+private:
+    void press(Object* target, int pointer, Vec2 screen);
+    void drag(int pointer, Vec2 screen);
+    /// Ends the press of `pointer`; a click when it ends over `over`, the pressed object.
+    void release(int pointer, Vec2 screen, const Object* over);
+
+    /// What each pointer id went down on.
+    std::map<int, Ref<Object>> pressed_;
+};
+
+}  // namespace eng

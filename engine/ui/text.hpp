@@ -1,0 +1,43 @@
+#pragma once
+// A text in its widget's rectangle. Colour tags (<color=red>, <color=cyan>,
+// <color=#RRGGBBAA> … </color>) stay in `text` and are drawn by the backend when richText
+// is on. Sizes are canvas units, so texts scale with their canvas. Texts do not take the
+// pointer unless raycastTarget is set: a label over a button lets the tap reach the button.
+
+#include <cstdint>
+#include <string>
+
+#include "engine/core/assets_ref.hpp"
+#include "engine/render/draw_list.hpp"
+#include "engine/ui/graphic.hpp"
+
+namespace eng {
+
+enum class FontStyle { Normal, Bold };
+inline std::vector<std::pair<std::string, int>> enum_names(FontStyle) {
+    return {{"Normal", 0}, {"Bold", 1}};
+}
+inline std::vector<std::pair<std::string, int>> enum_names(TextAlign) {
+    return {{"UpperLeft", 0},  {"UpperCenter", 1},  {"UpperRight", 2},
+            {"MiddleLeft", 3}, {"MiddleCenter", 4}, {"MiddleRight", 5},
+            {"LowerLeft", 6},  {"LowerCenter", 7},  {"LowerRight", 8}};
+}
+
+class Text : public Graphic {
+    ENG_COMPONENT(Text)
+
+    Text() { raycastTarget = false; }
+
+    std::string text;
+    int32_t fontSize = 32;  ///< canvas units
+    TextAlign alignment = TextAlign::UpperLeft;
+    bool wrap = true;      ///< break lines at the rectangle's width
+    bool richText = true;  ///< colour tags are drawn, not shown
+    Font font;             ///< family; empty for the default
+    FontStyle fontStyle = FontStyle::Normal;
+    float lineSpacing = 1;  ///< times the font's line height
+
+    void paint(const WidgetFrame& frame, float alpha, PaintContext& context) const override;
+};
+
+}  // namespace eng
