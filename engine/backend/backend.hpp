@@ -13,6 +13,7 @@ namespace eng {
 class Input;
 class Scene;
 class AudioOutput;
+class Assets;
 
 struct ScreenSize {
     int width = 1920, height = 1080;
@@ -21,6 +22,8 @@ struct ScreenSize {
 class Backend {
 public:
     virtual ~Backend() = default;
+    /// The catalogue that names pictures and sounds; the engine calls it once it is scanned.
+    virtual void use_assets(const Assets&) {}
     /// Gathers this frame's input.
     virtual void poll(Input& input) = 0;
     /// Draws the frame (or nothing, headless without rendering).

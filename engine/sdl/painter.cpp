@@ -1,0 +1,152 @@
+#include "engine/sdl/painter.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+#include "engine/core/log.hpp"
+#include "engine/sdl/fill_geometry.hpp"
+#include "engine/sdl/sdl_color.hpp"
+
+namespace eng::sdl {
+
+namespace {
+
+CachedTexture make_white(SDL_Renderer* renderer) {
+    constexpr int side = 4;
+    Surface s(SDL_CreateRGBSurfaceWithFormat(0, side, side, 32, SDL_PIXELFORMAT_RGBA32));
+    if (!s) return {};
+    SDL_FillRect(s.get(), nullptr, 0xFFFFFFFF);
+    Texture t(SDL_CreateTextureFromSurface(renderer, s.get()));
+    if (!t) log_error("the renderer cannot make textures: {}", SDL_GetError());
+    SDL_SetTextureBlendMode(t.get(), SDL_BLENDMODE_BLEND);
+    return {std::move(t), side, side};
+}
+
+Rect snapped(const Rect& r) {
+    const float x0 = std::round(r.x), y0 = std::round(r.y);
+    return {x0, y0, std::round(r.x + r.w) - x0, std::round(r.y + r.h) - y0};
+}
+
+/// The part `shown` (of the unit square) of `r`.
+SDL_FRect cut(const Rect& r, const UnitRect& shown) {
+    return {r.x + shown.x0 * r.w, r.y + shown.y0 * r.h, (shown.x1 - shown.x0) * r.w,
+            (shown.y1 - shown.y0) * r.h};
+}
+
+}  // namespace
+
+Painter::Painter(SDL_Renderer* renderer, RenderStats& stats)
+    : renderer_(renderer),
+      white_(make_white(renderer)),
+      pictures_(renderer, stats),
+      texts_(renderer, stats) {}
+
+void Painter::draw(const DrawList& list, const Assets& assets) {
+    if (assets_ != &assets) {
+        pictures_.clear();
+        assets_ = &assets;
+    }
+    const SDL_Color clear = to_sdl(list.clear);
+    SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, clear.a);
+    SDL_RenderClear(renderer_);
+    pictures_.begin_frame();
+    for (const DrawCommand& c : list.commands) {
+        if (c.kind == DrawCommand::Kind::Sprite)
+            sprite(c.sprite, assets);
+        else
+            text(c.text);
+    }
+}
+
+void Painter::sprite(const DrawSprite& s, const Assets& assets) {
+    if (s.color.a <= 0 || (s.fill != FillMethod::None && s.fill_amount <= 0)) return;
+    // An unturned sprite sits on whole pixels, so that a picture rasterised at its drawn
+    // size is copied pixel for pixel.
+    const Rect dst = s.rotation == 0 ? snapped(s.dst) : s.dst;
+    if (dst.w <= 0 || dst.h <= 0) return;
+    const SDL_Color tint = to_sdl(s.color);
+    const auto picture = [&]() -> const CachedTexture* {
+        if (s.picture.empty()) return &white_;
+        const CachedTexture* p =
+            pictures_.get(s.picture, assets, static_cast<int>(std::lround(dst.w)),
+                          static_cast<int>(std::lround(dst.h)), s.flip_x, s.flip_y);
+        return p && p->texture ? p : nullptr;
+    };
+    if (s.rotation == 0 && (s.fill != FillMethod::Radial360 || s.fill_amount >= 1)) {
+        const UnitRect shown = linear_fill(s.fill, s.fill_origin, s.fill_amount);
+        if (s.picture.empty())
+            solid(dst, shown, tint);
+        else if (const CachedTexture* p = picture())
+            copy(*p, dst, shown, tint);
+        return;
+    }
+    if (const CachedTexture* p = picture())
+        triangles(p->texture.get(),
+                  fill_fan(s.fill, s.fill_origin, s.fill_amount, s.fill_clockwise), dst, s.rotation,
+                  tint);
+}
+
+void Painter::solid(const Rect& dst, const UnitRect& shown, SDL_Color tint) {
+    SDL_SetRenderDrawBlendMode(renderer_, tint.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer_, tint.r, tint.g, tint.b, tint.a);
+    const SDL_FRect part = cut(dst, shown);
+    SDL_RenderFillRectF(renderer_, &part);
+}
+
+void Painter::copy(const CachedTexture& picture, const Rect& dst, const UnitRect& shown,
+                   SDL_Color tint) {
+    // The fill cuts the drawn rectangle and the (already flipped) picture alike.
+    const auto tw = static_cast<float>(picture.width), th = static_cast<float>(picture.height);
+    const SDL_Rect src{static_cast<int>(std::lround(shown.x0 * tw)),
+                       static_cast<int>(std::lround(shown.y0 * th)),
+                       static_cast<int>(std::lround((shown.x1 - shown.x0) * tw)),
+                       static_cast<int>(std::lround((shown.y1 - shown.y0) * th))};
+    if (src.w <= 0 || src.h <= 0) return;
+    SDL_Texture* texture = picture.texture.get();
+    SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
+    SDL_SetTextureAlphaMod(texture, tint.a);
+    const SDL_FRect part = cut(dst, shown);
+    SDL_RenderCopyF(renderer_, texture, &src, &part);
+}
+
+void Painter::triangles(SDL_Texture* texture, const std::vector<Vec2>& fan, const Rect& dst,
+                        float rotation, SDL_Color tint) {
+    // Geometry takes its colour from the vertices alone.
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
+    const double r = rotation * std::numbers::pi / 180;
+    const auto cos_r = static_cast<float>(std::cos(r)), sin_r = static_cast<float>(std::sin(r));
+    const float cx = dst.x + dst.w / 2, cy = dst.y + dst.h / 2;
+    std::vector<SDL_Vertex> vertices;
+    vertices.reserve(fan.size());
+    for (Vec2 p : fan) {
+        // Clockwise on screen about the rectangle's centre; the picture covers the square.
+        const float dx = (p.x - 0.5f) * dst.w, dy = (p.y - 0.5f) * dst.h;
+        vertices.push_back(
+            {{cx + dx * cos_r - dy * sin_r, cy + dx * sin_r + dy * cos_r}, tint, {p.x, p.y}});
+    }
+    std::vector<int> indices;
+    for (int i = 1; i + 1 < static_cast<int>(vertices.size()); ++i)
+        indices.insert(indices.end(), {0, i, i + 1});
+    SDL_RenderGeometry(renderer_, texture, vertices.data(), static_cast<int>(vertices.size()),
+                       indices.data(), static_cast<int>(indices.size()));
+}
+
+void Painter::text(const DrawText& t) {
+    if (t.color.a <= 0 || t.text.empty()) return;
+    const CachedTexture& block = texts_.get(t);
+    if (!block.texture) return;
+    const int column = align_column(t.align), row = align_row(t.align);
+    const float free_x = t.box.w - static_cast<float>(block.width);
+    const float free_y = t.box.h - static_cast<float>(block.height);
+    // Whole pixels keep glyphs as sharp as they were rasterised.
+    const SDL_Rect dst{static_cast<int>(std::lround(t.box.x + free_x * 0.5f * column)),
+                       static_cast<int>(std::lround(t.box.y + free_y * 0.5f * row)), block.width,
+                       block.height};
+    SDL_SetTextureAlphaMod(block.texture.get(), to_byte(t.color.a));
+    SDL_RenderCopy(renderer_, block.texture.get(), nullptr, &dst);
+}
+
+}  // namespace eng::sdl

@@ -1,0 +1,44 @@
+#pragma once
+// Executes a draw list on an SDL renderer: the one drawing path of the window and of the
+// off-screen renderer, so a screenshot in CI shows what a player sees.
+
+#include <vector>
+
+#include "engine/render/draw_list.hpp"
+#include "engine/sdl/fill_geometry.hpp"
+#include "engine/sdl/picture_cache.hpp"
+#include "engine/sdl/render_stats.hpp"
+#include "engine/sdl/text_renderer.hpp"
+
+namespace eng {
+class Assets;
+}
+
+namespace eng::sdl {
+
+class Painter {
+public:
+    Painter(SDL_Renderer* renderer, RenderStats& stats);
+
+    /// Clears to the list's colour and draws its commands in order, naming pictures from
+    /// `assets`. Does not present.
+    void draw(const DrawList& list, const Assets& assets);
+
+private:
+    void sprite(const DrawSprite& s, const Assets& assets);
+    /// Unturned: a filled rectangle, or a copy of the shown part of a picture.
+    void solid(const Rect& dst, const UnitRect& shown, SDL_Color tint);
+    void copy(const CachedTexture& picture, const Rect& dst, const UnitRect& shown, SDL_Color tint);
+    /// Turned or radially filled: the shown part (a fan in the unit square) as triangles.
+    void triangles(SDL_Texture* texture, const std::vector<Vec2>& fan, const Rect& dst,
+                   float rotation, SDL_Color tint);
+    void text(const DrawText& t);
+
+    SDL_Renderer* renderer_;
+    const Assets* assets_ = nullptr;
+    CachedTexture white_;  ///< turned or radially filled solid rectangles are tinted white
+    PictureCache pictures_;
+    TextRenderer texts_;
+};
+
+}  // namespace eng::sdl

@@ -1,0 +1,207 @@
+#include "engine/sdl/sdl_backend.hpp"
+
+#include <algorithm>
+#include <cstdlib>
+#include <ctime>
+#include <optional>
+
+#include "engine/core/engine.hpp"
+#include "engine/core/log.hpp"
+#include "engine/core/scene.hpp"
+#include "engine/render/draw_list_builder.hpp"
+#include "engine/sdl/frame_pacer.hpp"
+#include "engine/sdl/input_devices.hpp"
+#include "engine/sdl/mixer_audio.hpp"
+#include "engine/sdl/painter.hpp"
+#include "engine/sdl/png_capture.hpp"
+#include "engine/sdl/sdl_library.hpp"
+
+namespace eng {
+
+namespace {
+
+constexpr int min_width = 640, min_height = 360;
+
+/// 16:9, as large as four fifths of the desktop allows.
+ScreenSize fitted_window() {
+    SDL_Rect usable{0, 0, 1280, 720};
+    SDL_GetDisplayUsableBounds(0, &usable);
+    int w = std::min(1920, usable.w * 4 / 5);
+    int h = w * 9 / 16;
+    if (h > usable.h * 4 / 5) {
+        h = usable.h * 4 / 5;
+        w = h * 16 / 9;
+    }
+    return {std::max(min_width, w), std::max(min_height, h)};
+}
+
+std::filesystem::path screenshot_name(const std::filesystem::path& dir) {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
+    std::filesystem::path file = dir / (std::string("scrapheart-") + stamp + ".png");
+    for (int n = 2; std::filesystem::exists(file); ++n)
+        file = dir / (std::string("scrapheart-") + stamp + "-" + std::to_string(n) + ".png");
+    return file;
+}
+
+}  // namespace
+
+struct SdlBackend::Impl {
+    SdlOptions options;
+    sdl::Subsystems video{SDL_INIT_VIDEO | SDL_INIT_EVENTS};
+    std::optional<sdl::Subsystems> pads;
+    sdl::TtfLibrary ttf;
+    sdl::Window window;
+    sdl::Renderer renderer;
+    RenderStats stats;
+    std::unique_ptr<sdl::Painter> painter;
+    sdl::InputDevices devices;
+    MixerAudio audio;
+    std::optional<sdl::FramePacer> pacer;
+    DrawList last;
+    const Assets* last_assets = nullptr;
+    bool quit = false;
+
+    explicit Impl(SdlOptions o) : options(std::move(o)) {
+        try {
+            pads.emplace(SDL_INIT_GAMECONTROLLER);
+        } catch (const sdl::InitError& e) {
+            log_info("no gamepad support: {}", e.what());
+        }
+        SDL_SetHint(SDL_HINT_ORIENTATIONS, "LandscapeLeft LandscapeRight");
+        const ScreenSize size = options.size.width > 0 ? options.size : fitted_window();
+        const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+                             (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+        window.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                      SDL_WINDOWPOS_CENTERED, size.width, size.height, flags));
+        if (!window) throw sdl::InitError(std::string("window: ") + SDL_GetError());
+        SDL_SetWindowMinimumSize(window.get(), min_width, min_height);
+
+        const bool vsync = options.frame_rate > 0 && display_matches_rate();
+        renderer.reset(SDL_CreateRenderer(
+            window.get(), -1, SDL_RENDERER_ACCELERATED | (vsync ? SDL_RENDERER_PRESENTVSYNC : 0)));
+        if (!renderer) renderer.reset(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_SOFTWARE));
+        if (!renderer) throw sdl::InitError(std::string("renderer: ") + SDL_GetError());
+        painter = std::make_unique<sdl::Painter>(renderer.get(), stats);
+        if (options.frame_rate > 0) pacer.emplace(options.frame_rate, vsync);
+    }
+
+    /// Vsync paces only a display that refreshes at the frame rate (a 144 Hz one would
+    /// run the game fast); unknown rates are taken to match.
+    bool display_matches_rate() const {
+        SDL_DisplayMode mode{};
+        if (SDL_GetDesktopDisplayMode(SDL_GetWindowDisplayIndex(window.get()), &mode) != 0)
+            return true;
+        return mode.refresh_rate == 0 || std::abs(mode.refresh_rate - options.frame_rate) <= 1;
+    }
+
+    sdl::PointerSpace pointer_space() const {
+        int ww = 1, wh = 1, dw = 1, dh = 1;
+        SDL_GetWindowSize(window.get(), &ww, &wh);
+        SDL_GetRendererOutputSize(renderer.get(), &dw, &dh);
+        return {static_cast<float>(dw) / static_cast<float>(std::max(1, ww)),
+                static_cast<float>(dh) / static_cast<float>(std::max(1, wh)),
+                static_cast<float>(dw), static_cast<float>(dh)};
+    }
+
+    void show() {
+        painter->draw(last, *last_assets);
+        SDL_RenderPresent(renderer.get());
+        if (pacer) pacer->wait();
+    }
+};
+
+SdlBackend::SdlBackend(SdlOptions options) {
+    try {
+        impl_ = std::make_unique<Impl>(std::move(options));
+    } catch (const sdl::InitError& e) {
+        throw DisplayUnavailable(std::string("no display: ") + e.what());
+    }
+}
+
+SdlBackend::~SdlBackend() = default;
+
+void SdlBackend::use_assets(const Assets& assets) {
+    impl_->audio.use_assets(assets);
+}
+
+void SdlBackend::poll(Input& input) {
+    const sdl::PointerSpace space = impl_->pointer_space();
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        if (e.type == SDL_QUIT) impl_->quit = true;
+        if (e.type == SDL_KEYDOWN && !e.key.repeat) {
+            if (e.key.keysym.scancode == SDL_SCANCODE_F11) set_fullscreen(!fullscreen());
+            if (e.key.keysym.scancode == SDL_SCANCODE_F12) {
+                const auto file = screenshot_name(impl_->options.screenshot_dir);
+                std::string error;
+                if (screenshot(file, error))
+                    log_info("screenshot written to {}", file.string());
+                else
+                    log_error("screenshot not written: {}", error);
+            }
+        }
+        impl_->devices.handle(e, input, space);
+    }
+    impl_->devices.update(input);
+}
+
+void SdlBackend::present(const Scene& scene) {
+    impl_->last = build_draw_list(scene, screen_size());
+    impl_->last_assets = &scene.engine().assets();
+    impl_->show();
+}
+
+void SdlBackend::present(const DrawList& list, const Assets& assets) {
+    impl_->last = list;
+    impl_->last_assets = &assets;
+    impl_->show();
+}
+
+bool SdlBackend::screenshot(const std::filesystem::path& file, std::string& error) {
+    if (!impl_->last_assets) {
+        error = "no frame drawn yet";
+        return false;
+    }
+    // What was presented is gone from the back buffer: draw the last frame again.
+    impl_->painter->draw(impl_->last, *impl_->last_assets);
+    return sdl::write_renderer_png(impl_->renderer.get(), file, error);
+}
+
+ScreenSize SdlBackend::screen_size() const {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(impl_->renderer.get(), &w, &h);
+    return {w, h};
+}
+
+bool SdlBackend::quit_requested() const {
+    return impl_->quit;
+}
+AudioOutput& SdlBackend::audio() {
+    return impl_->audio;
+}
+
+void SdlBackend::set_fullscreen(bool on) {
+    if (SDL_SetWindowFullscreen(impl_->window.get(), on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
+        log_error("full screen not {}: {}", on ? "entered" : "left", SDL_GetError());
+}
+
+bool SdlBackend::fullscreen() const {
+    return (SDL_GetWindowFlags(impl_->window.get()) & SDL_WINDOW_FULLSCREEN) != 0;
+}
+
+std::string SdlBackend::renderer_info() const {
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(impl_->renderer.get(), &info);
+    const char* driver = SDL_GetCurrentVideoDriver();
+    return std::string(info.name ? info.name : "?") + " on " + (driver ? driver : "?");
+}
+
+std::unique_ptr<Backend> make_sdl_backend(SdlOptions options) {
+    return std::make_unique<SdlBackend>(std::move(options));
+}
+
+}  // namespace eng

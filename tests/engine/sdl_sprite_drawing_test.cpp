@@ -1,0 +1,165 @@
+// Sprites drawn off-screen, checked at known pixels: colour, tint, alpha, flips, rotation,
+// the three fill methods, and pictures that are missing.
+#include <gtest/gtest.h>
+
+#include "sdl_test_support.hpp"
+
+namespace eng::test {
+namespace {
+
+struct Probe {
+    int x, y;
+    Rgba8 expected;
+};
+
+struct SpriteCase {
+    const char* name;
+    DrawSprite sprite;
+    std::vector<Probe> probes;
+};
+
+void PrintTo(const SpriteCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+// Every case draws into the square (50, 50)-(150, 150) of a 200 x 200 black frame. The
+// quadrants picture is red top left, green top right, blue bottom left, white bottom right.
+constexpr Rect square{50, 50, 100, 100};
+constexpr int left = 75, right = 125, top = 75, bottom = 125, mid = 100;
+
+DrawSprite solid(Color c = {1, 1, 1, 1}) {
+    return {"", square, c};
+}
+DrawSprite picture(const char* name) {
+    return {name, square, {1, 1, 1, 1}};
+}
+DrawSprite flipped(DrawSprite s, bool x, bool y) {
+    s.flip_x = x, s.flip_y = y;
+    return s;
+}
+DrawSprite rotated(DrawSprite s, float degrees) {
+    s.rotation = degrees;
+    return s;
+}
+DrawSprite filled(DrawSprite s, FillMethod m, FillOrigin origin, float amount,
+                  bool clockwise = true) {
+    s.fill = m, s.fill_origin = origin, s.fill_amount = amount, s.fill_clockwise = clockwise;
+    return s;
+}
+
+std::vector<Probe> quadrants(Rgba8 tl, Rgba8 tr, Rgba8 bl, Rgba8 br) {
+    return {{left, top, tl}, {right, top, tr}, {left, bottom, bl}, {right, bottom, br}};
+}
+
+const SpriteCase sprite_cases[] = {
+    {"solid rectangle",
+     solid({0, 1, 0, 1}),
+     {{mid, mid, green}, {40, mid, black}, {160, mid, black}, {mid, 40, black}}},
+    {"SVG picture", picture("test/red"), {{mid, mid, red}, {mid, 45, black}}},
+    {"PNG picture", picture("test/quadrants_png"), quadrants(red, green, blue, white)},
+    {"tint multiplies", {"test/red", square, {0.5f, 1, 1, 1}}, {{mid, mid, {128, 0, 0, 255}}}},
+    {"alpha blends", solid({1, 1, 1, 0.5f}), {{mid, mid, {128, 128, 128, 255}}}},
+    {"zero alpha draws nothing", solid({1, 1, 1, 0}), {{mid, mid, black}}},
+    {"missing picture draws nothing", picture("test/no_such_picture"), {{mid, mid, black}}},
+    {"quadrants", picture("test/quadrants"), quadrants(red, green, blue, white)},
+    {"flip x", flipped(picture("test/quadrants"), true, false), quadrants(green, red, white, blue)},
+    {"flip y", flipped(picture("test/quadrants"), false, true), quadrants(blue, white, red, green)},
+    {"rotation is clockwise", rotated(picture("test/quadrants"), 90),
+     quadrants(blue, red, white, green)},
+    {"rotated bar",
+     rotated({"", {50, 95, 100, 10}, {1, 1, 1, 1}}, 90),
+     {{mid, 60, white}, {mid, 140, white}, {60, mid, black}, {140, mid, black}}},
+    {"horizontal fill from the left",
+     filled(solid(), FillMethod::Horizontal, 0, 0.5f),
+     {{left, mid, white}, {right, mid, black}}},
+    {"horizontal fill from the right",
+     filled(solid(), FillMethod::Horizontal, 1, 0.5f),
+     {{left, mid, black}, {right, mid, white}}},
+    {"vertical fill from the bottom",
+     filled(solid(), FillMethod::Vertical, 0, 0.5f),
+     {{mid, top, black}, {mid, bottom, white}}},
+    {"vertical fill from the top",
+     filled(solid(), FillMethod::Vertical, 1, 0.5f),
+     {{mid, top, white}, {mid, bottom, black}}},
+    {"fill cuts the picture, not only the rectangle",
+     filled(picture("test/quadrants"), FillMethod::Horizontal, 1, 0.5f),
+     quadrants(black, green, black, white)},
+    {"fill of a flipped picture shows what the flip put there",
+     filled(flipped(picture("test/quadrants"), true, false), FillMethod::Horizontal, 0, 0.5f),
+     quadrants(green, black, white, black)},
+    {"fill turns with the rotation",
+     rotated(filled(solid(), FillMethod::Horizontal, 0, 0.5f), 90),
+     {{mid, top, white}, {mid, bottom, black}}},
+    {"radial half from the bottom, clockwise",
+     filled(solid(), FillMethod::Radial360, 0, 0.5f),
+     {{left, mid, white}, {right, mid, black}}},
+    {"radial half from the bottom, counter-clockwise",
+     filled(solid(), FillMethod::Radial360, 0, 0.5f, false),
+     {{left, mid, black}, {right, mid, white}}},
+    {"radial quarter from the top, clockwise", filled(solid(), FillMethod::Radial360, 2, 0.25f),
+     quadrants(black, white, black, black)},
+    {"radial three quarters from the right, clockwise",
+     filled(solid(), FillMethod::Radial360, 1, 0.75f), quadrants(white, black, white, white)},
+    {"radial fill keeps the picture's colours and tint",
+     filled({"test/quadrants", square, {1, 1, 1, 0.5f}}, FillMethod::Radial360, 0, 0.5f),
+     quadrants({128, 0, 0, 255}, black, {0, 0, 128, 255}, black)},
+    {"radial fill of a flipped picture",
+     filled(flipped(picture("test/quadrants"), true, false), FillMethod::Radial360, 0, 0.5f),
+     quadrants(green, black, white, black)},
+    {"empty fill draws nothing",
+     filled(solid(), FillMethod::Radial360, 0, 0),
+     {{left, mid, black}, {right, mid, black}}},
+};
+
+class SpriteDrawing : public ::testing::TestWithParam<SpriteCase> {};
+
+TEST_P(SpriteDrawing, ShowsTheExpectedPixels) {
+    const SpriteCase& c = GetParam();
+    SdlOffscreenRenderer& frame = draw({command(c.sprite)});
+    for (const Probe& p : c.probes)
+        EXPECT_PRED3(near, frame.pixel(p.x, p.y), p.expected, 3) << "at " << p.x << ", " << p.y;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SpriteDrawing, ::testing::ValuesIn(sprite_cases));
+
+TEST(SpriteDrawingOrder, LaterCommandsCoverEarlierOnes) {
+    SdlOffscreenRenderer& frame = draw(
+        {command(solid({1, 0, 0, 1})), command(DrawSprite{"", {50, 50, 50, 100}, {0, 0, 1, 1}})});
+    EXPECT_PRED3(near, frame.pixel(left, mid), blue, 3);
+    EXPECT_PRED3(near, frame.pixel(right, mid), red, 3);
+}
+
+TEST(SpritePictureCache, AGrowingPictureIsRasterisedADozenTimesPerDoubling) {
+    const int64_t before = offscreen().stats().picture_loads;
+    for (int size = 64; size <= 128; ++size)
+        draw({command(DrawSprite{"test/red", {0, 0, float(size), float(size)}, {1, 1, 1, 1}})});
+    const int64_t loads = offscreen().stats().picture_loads - before;
+    EXPECT_GE(loads, 12);
+    EXPECT_LE(loads, 14);
+}
+
+TEST(SpritePictureCache, AStillPictureIsRasterisedOnceMoreAtItsExactSizeThenNever) {
+    const std::vector<DrawCommand> frame = {
+        command(DrawSprite{"test/quadrants", {10, 10, 70, 70}, {1, 1, 1, 1}}),
+        command(DrawSprite{"test/quadrants", {100, 10, 70, 70}, {1, 1, 1, 1}, true}),
+        command(picture("test/quadrants_png"))};
+    const int64_t first = offscreen().stats().picture_loads;
+    draw(frame);
+    draw(frame);
+    const int64_t settled = offscreen().stats().picture_loads;
+    EXPECT_LE(settled - first, 5);  // each SVG at a size step, then exactly; the PNG once
+    for (int i = 0; i < 3; ++i) draw(frame);
+    EXPECT_EQ(offscreen().stats().picture_loads, settled);
+}
+
+TEST(SpriteScreenshot, WritesTheFrameAsPng) {
+    draw({command(solid())});
+    const auto file = std::filesystem::temp_directory_path() / "scrapheart-sdl-test" / "shot.png";
+    std::filesystem::remove(file);
+    std::string error;
+    ASSERT_TRUE(offscreen().write_png(file, error)) << error;
+    EXPECT_GT(std::filesystem::file_size(file), 0u);
+}
+
+}  // namespace
+}  // namespace eng::test
