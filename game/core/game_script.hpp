@@ -1,0 +1,45 @@
+#pragma once
+// The registry of the main scene's central components. Every Part reaches the others
+// through h::script; nothing searches the scene for them.
+
+#include "engine/core/component.hpp"
+#include "engine/core/ref.hpp"
+#include "engine/reflect/describe.hpp"
+
+namespace game {
+
+class player;
+class world_stats;
+class all_stats;
+class inven_stats;
+class player_stats;
+class store_stats;
+class quest_stats;
+class Tutorial_script;
+
+/// Set in the scene; never changed by code.
+class GameScript : public eng::Component {
+    ENG_COMPONENT(GameScript)
+public:
+    eng::Ref<player> _player;
+    eng::Ref<world_stats> _world;
+    eng::Ref<all_stats> _all_stats;
+    eng::Ref<inven_stats> _inven_stats;
+    eng::Ref<player_stats> _player_stats;
+    eng::Ref<store_stats> _store_stats;
+    eng::Ref<quest_stats> _quest;
+    // _battle (battle_script), _AD (AD_script), _objPool (ObjectPoolManager): with combat,
+    // the advertisements and the field objects.
+    eng::Ref<Tutorial_script> _tuto;
+
+    /// Publishes this registry in h::script.
+    void Awake() override;
+};
+
+/// The class-wide slot of the registry: set by each registry as it is created, null once
+/// the main scene is left.
+struct h {
+    static eng::Ref<GameScript> script;
+};
+
+}  // namespace game

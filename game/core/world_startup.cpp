@@ -1,0 +1,116 @@
+// The world's creation, start and start-up routine. Each step relies on the ones before;
+// calls into subsystems that are not in the game yet are marked where they belong.
+
+#include "engine/core/engine.hpp"
+#include "engine/core/object.hpp"
+#include "game/core/game_script.hpp"
+#include "game/core/save_store.hpp"
+#include "game/core/screen_layout.hpp"
+#include "game/core/singletone.hpp"
+#include "game/core/world_stats.hpp"
+#include "game/field/tutorial_script.hpp"
+
+namespace game {
+
+void world_stats::Awake() {
+    engine().target_frame_rate = 60;
+    const eng::ScreenSize screen = engine().screen_size();
+    i_width = static_cast<float>(screen.width);
+    i_height = static_cast<float>(screen.height);
+    Device_resolution = i_width / i_height;
+    if (SaveStore(engine()).get(keys::get_newyear_gift) == 1 && christmasGift)
+        christmasGift->SetActive(false);
+    // GetTime: with the day cycle.
+    // The language-change callback that runs check_zombie_diary: with the diary.
+}
+
+void world_stats::Start() {
+    StartCoroutine("Start_List", Start_List());
+    // The diary copies this template; templates are never changed, the Ref only keeps the
+    // link safe.
+    if (const eng::Object* icon = engine().template_object("unlock_reward_icon"))
+        unlock_reward_icon = const_cast<eng::Object*>(icon);
+}
+
+eng::Routine world_stats::Start_List() {
+    start_step0();
+    co_await eng::end_of_frame();
+    start_step1();
+    co_await eng::end_of_frame();
+    start_step2();
+    co_await eng::end_of_frame();
+    start_step3();
+    co_await eng::end_of_frame();
+    start_step4();
+}
+
+// Layout, language and the hero's saved data.
+void world_stats::start_step0() {
+    // FitScreen, SetLanguage: with the settings.
+    // InitLocksAndTujian: with the diary. InitWatchCode: with the rewards.
+    // InitShowDrinkBtn: with combat.
+    fit_tall_screen();
+    // language_set: with the settings.
+    singletone::Instance().Check_time_GM();
+    // check_sound, check_BGM: with the settings.
+    Load_playerdata();
+}
+
+// The stored lists and the tutorial's progress.
+void world_stats::start_step1() {
+    Load_invendata();
+    Load_poketdata();
+    Load_questdata();
+    Load_machinedata();
+    Load_zombiedata();
+    Load_playerhelthdata();
+    h::script->_tuto->Load_tuto_completed();
+}
+
+// System data, the zombie's state and the derived refreshes.
+void world_stats::start_step2() {
+    Load_systemdata();
+    // effect_start: with the notices and effects.
+    Load_zombie_stats();
+    loaded_ = true;
+    // check_player_level, check_player_stats: with combat.
+    // check_pocket, check_inven, check_cart: with the inventory.
+}
+
+// Every start is a new game day, and the checks that depend on it.
+void world_stats::start_step3() {
+    day_reset();
+    // check_all_quest: with the quests. check_moneyData: with money.
+    // check_PlayerhelthData: with the hero's condition. check_machine: with the machines.
+}
+
+// The timed routines and the first run.
+void world_stats::start_step4() {
+    // time_status: with the day cycle. attack: with combat.
+    // time_reward1: with the rewards.
+    const singletone& settings = singletone::Instance();
+    if (settings.first_time == 0) {
+        // ui_enter(36), the first-run welcome when On_tutorial is 0: with the screens.
+        h::script->_tuto->Load_tuto_completed();
+        // check_tutorial: with the tutorial.
+    }
+    coins_time = 180;
+    // coinsCountTimer: with the day cycle.
+}
+
+void world_stats::fit_tall_screen() {
+    const eng::ScreenSize screen = engine().screen_size();
+    const bool tall = is_tall_screen(screen.width, screen.height);
+    const auto move = [](const eng::Ref<eng::Object>& object, float dy) {
+        if (object) object->localPosition.y += dy;
+    };
+    if (tall) {
+        for (const eng::Ref<eng::Object>& button : watchadbtn) move(button, -16);
+        move(firFrame, -16);
+        move(btnTujian, -16);
+        move(christmasGift, 3);
+    }
+    if (watchadbtn.size() > 2) move(watchadbtn[2], -6);
+}
+
+}  // namespace game

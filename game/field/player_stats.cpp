@@ -1,0 +1,31 @@
+#include "game/field/player_stats.hpp"
+
+#include "engine/core/object.hpp"
+
+namespace game {
+
+ENG_DESCRIBE(player_stats_arr, void) {
+    t.field("name", &player_stats_arr::name);
+    t.field("player_skilllevel", &player_stats_arr::player_skilllevel);
+    t.field("max_skilllevel", &player_stats_arr::max_skilllevel);
+    t.field("player_skillexp", &player_stats_arr::player_skillexp);
+    t.field("text_skilllevel", &player_stats_arr::text_skilllevel);
+    t.field("gage_skillexp", &player_stats_arr::gage_skillexp);
+    t.field("max", &player_stats_arr::max);
+}
+
+ENG_DESCRIBE(player_stats, eng::Component) {
+    t.field("player_arr", &player_stats::player_arr);
+    t.field("level_point", &player_stats::level_point);
+    t.field("atk_plus_onoff", &player_stats::atk_plus_onoff);
+    t.field("atk_plustime", &player_stats::atk_plustime);
+    t.field("player_level", &player_stats::player_level);
+    t.field("player_exp", &player_stats::player_exp);
+    t.field("player_atk", &player_stats::player_atk);
+    t.field("player_speed", &player_stats::player_speed);
+    t.field("atklevelplus", &player_stats::atklevelplus);
+    t.field("hplevelplus", &player_stats::hplevelplus);
+    t.field("speedlevelplus", &player_stats::speedlevelplus);
+}
+
+}  // namespace game

@@ -1,0 +1,26 @@
+#include "game/field/spot_icon_script.hpp"
+
+#include "engine/physics/collider2d.hpp"
+#include "game/core/game_script.hpp"
+#include "game/core/world_stats.hpp"
+#include "game/field/player.hpp"
+
+namespace game {
+
+ENG_DESCRIBE(spot_icon_script, eng::Component) {
+    t.field("spot_num", &spot_icon_script::spot_num);
+    t.field("GPS_target", &spot_icon_script::GPS_target);
+}
+
+void spot_icon_script::OnTriggerEnter2D(eng::Collider2D& other) {
+    if (other.tag() != "Player" || !h::script) return;
+    if (player* hero = h::script->_player.get()) hero->spot_stats = spot_num;
+    if (world_stats* world = h::script->_world.get()) world->playerGPS_target = GPS_target;
+}
+
+void spot_icon_script::OnTriggerExit2D(eng::Collider2D& other) {
+    if (other.tag() != "Player" || !h::script) return;
+    if (player* hero = h::script->_player.get()) hero->spot_stats = 0;
+}
+
+}  // namespace game
