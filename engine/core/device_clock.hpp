@@ -31,6 +31,11 @@ public:
     int64_t utc_seconds(double unscaled_now) const {
         return local_seconds(unscaled_now) - int64_t{utc_offset_minutes_} * 60;
     }
+    /// Unix time with the fraction of the current second.
+    double utc_time(double unscaled_now) const {
+        return static_cast<double>(base_local_ - int64_t{utc_offset_minutes_} * 60) +
+               (unscaled_now - base_unscaled_);
+    }
     int utc_offset_minutes() const { return utc_offset_minutes_; }
 
 private:

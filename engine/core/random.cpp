@@ -36,7 +36,10 @@ float Random::range(float lo, float hi) {
     double queued = 0;
     if (hi < lo) std::swap(lo, hi);
     if (take_queued(queued)) {
-        if (queued >= lo && queued <= hi) return static_cast<float>(queued);
+        // Compared as the float it becomes, so that a bound written in decimal (-0.315)
+        // names the float bound it stands for.
+        const auto value = static_cast<float>(queued);
+        if (value >= lo && value <= hi) return value;
         log_warn("queued random value {} refused for the range [{}, {}]", queued, lo, hi);
     }
     // uniform_real_distribution excludes hi; stepping past it makes hi reachable.

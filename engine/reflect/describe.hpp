@@ -161,6 +161,12 @@ public:
         add_op<R, A...>(std::move(name), [fn](T* s, auto&&... a) { return (s->*fn)(a...); });
         return *this;
     }
+    /// An operation that needs no instance (a static member of a stateless type).
+    template <class R, class... A>
+    TypeBuilder& op(std::string name, R (*fn)(A...)) {
+        add_op<R, A...>(std::move(name), [fn](T*, auto&&... a) { return fn(a...); });
+        return *this;
+    }
 
     /// The record's rule over several fields (see TypeDesc::validate).
     TypeBuilder& validate(std::function<void(T&, const Resolver&)> rule) {
