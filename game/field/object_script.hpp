@@ -16,12 +16,12 @@ namespace game {
 class object_script : public eng::Component {
     ENG_COMPONENT(object_script)
 public:
-    int32_t object_num = 0;  ///< its record in all_stats.object_arr; 39 is the safe
+    int32_t object_num = 0;          ///< its record in all_stats.object_arr; 39 is the safe
     eng::Ref<eng::Object> hp_bar;    ///< its x scale shows the share of hit points left
     eng::Ref<eng::Object> hp_frame;  ///< the bar's frame, shown from the first approach
     eng::Ref<eng::SpriteRenderer> hp_grade_frame;  ///< the frame picture of the record's grade
     float hp = 0;
-    int32_t safe_num = 0;  ///< for a safe: its index in the world's tmp_safe_arr
+    int32_t safe_num = 0;                 ///< for a safe: its index in the world's tmp_safe_arr
     eng::Ref<eng::Animator> object_anim;  ///< its own animator, taken at creation
     int32_t first_attack = 0;             ///< 1 from the first hit on
     int32_t object_num_forQuest = 50;     ///< the repeatable quest it counts for; 50 none

@@ -26,9 +26,9 @@ public:
     std::vector<eng::Ref<eng::Object>> spot_object;
     eng::Ref<eng::Object> player_object_one;  ///< his physical body; travel moves it
     eng::Ref<eng::Object> player_object;      ///< carries his figure's animator
-    eng::Ref<eng::Object> atk_object;  ///< the swing's hit-box, tagged "attack_col"
-    eng::Ref<eng::Object> atk_spot;    ///< the point in front of him where a swing lands
-    eng::Ref<eng::Object> trush_object;  ///< the junk heap on the cart
+    eng::Ref<eng::Object> atk_object;         ///< the swing's hit-box, tagged "attack_col"
+    eng::Ref<eng::Object> atk_spot;           ///< the point in front of him where a swing lands
+    eng::Ref<eng::Object> trush_object;       ///< the junk heap on the cart
     std::vector<eng::Ref<eng::Object>> cart_object;  ///< one picture per cart record
     int32_t coll_num = 0;  ///< the screen the action button opens while coll is 1
     int32_t coll = 0;      ///< 0 swing, 1 open screen coll_num, 2 travel to spot_stats

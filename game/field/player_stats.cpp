@@ -1,5 +1,7 @@
 #include "game/field/player_stats.hpp"
 
+#include "engine/audio/audio_source.hpp"
+#include "engine/core/log.hpp"
 #include "engine/core/object.hpp"
 
 namespace game {
@@ -26,6 +28,17 @@ ENG_DESCRIBE(player_stats, eng::Component) {
     t.field("atklevelplus", &player_stats::atklevelplus);
     t.field("hplevelplus", &player_stats::hplevelplus);
     t.field("speedlevelplus", &player_stats::speedlevelplus);
+    t.field("sound_effect", &player_stats::sound_effect);
+    t.op("effectsound_play", &player_stats::effectsound_play);
+}
+
+void player_stats::effectsound_play(int32_t a) {
+    if (a < 0 || static_cast<size_t>(a) >= sound_effect.size()) {
+        eng::log_error("sound_effect: no element {} (the list has {})", a, sound_effect.size());
+        return;
+    }
+    if (eng::AudioSource* source = GetComponent<eng::AudioSource>())
+        source->PlayOneShot(sound_effect[a], 1, {"effect", a});
 }
 
 }  // namespace game

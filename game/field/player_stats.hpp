@@ -6,7 +6,9 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
+#include "engine/core/assets_ref.hpp"
 #include "engine/core/component.hpp"
 #include "engine/core/ref.hpp"
 #include "engine/reflect/describe.hpp"
@@ -44,6 +46,12 @@ public:
     float atklevelplus = 0;    ///< per level of skill 1
     float hplevelplus = 0;     ///< maximum health per level of skill 0
     float speedlevelplus = 0;  ///< per level of skill 2
+    /// The effect sounds by index: 0 notice, 1 damage, 2 level-up and celebration, 3
+    /// collapse, 4 money and diamonds, 5 fever, 6 hit, 7 critical hit, 8 break, 10 punch.
+    std::vector<eng::AudioClip> sound_effect;
+
+    /// Plays effect sound `a` once at volume 1 on the component's own audio source.
+    void effectsound_play(int32_t a);
 };
 
 }  // namespace game

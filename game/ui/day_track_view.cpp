@@ -15,8 +15,7 @@ ENG_DESCRIBE(day_track_view, eng::Component) {
 }
 
 std::optional<float> day_track_view::track_x(size_t i) const {
-    if (time_dot.size() < 3 || i >= time_dot.size() || !time_dot[i] || !time_dot[1] ||
-        !time_dot[2])
+    if (time_dot.size() < 3 || i >= time_dot.size() || !time_dot[i] || !time_dot[1] || !time_dot[2])
         return std::nullopt;
     const float start = time_dot[1]->position().x;
     const float length = time_dot[2]->position().x - start;

@@ -3,8 +3,7 @@
 // lists for it: every layer becomes a child picture, in drawing order, the tinted ones
 // multiplied by the group's colour. In the world the layers are sprites standing on the
 // object's position; under a canvas they are images filling the object's rectangle (the
-// diary's slots). The layers are made when the object first wakes, so forms that are never
-// shown cost nothing.
+// diary's slots). The layers are made when the object wakes, with the scene.
 
 #include <cstdint>
 

@@ -1,0 +1,1013 @@
+#!/usr/bin/env python3
+"""Writes the main scene's town: the areas and everything placed in them, the hero, the
+HUD, the animator controllers of the figures, and links.json (the scene references that
+the world, the tables and the tutorial take from these objects).
+
+    python3 tools/town/make_town.py
+
+Edit this generator, not the files it writes. Layout, in world units (100 picture pixels
+each): every area is a strip of its own along x; the walkable floor is y = 0; the hero's
+object stands 3.92 above his feet, so the camera (hero y + 0.18) sees the floor near the
+bottom of the screen. Passages stand in the camera-limit zones at the strip's ends, and
+every spot lies outside them: the camera must follow a hero who arrives there.
+"""
+
+import json
+import os
+import re
+import sys
+
+ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
+PICTURES = os.path.join(ROOT, "assets", "pictures")
+SCENE_DIR = os.path.join(ROOT, "data", "scenes", "main")
+TOWN_DIR = os.path.join(SCENE_DIR, "town")
+ANIM_DIR = os.path.join(ROOT, "data", "animators")
+
+# --- world geometry -------------------------------------------------------------------
+
+HERO_Y = 3.92            # the hero's object above his feet
+BACKDROP_Y = 4.17        # centre of the backdrops: covers every camera offset (0.18-0.32)
+BACKDROP_SCALE = 1.02
+GROUND_BOTTOM = -1.35    # the ground strip's lower edge, below the lowest screen bottom
+WALL_X = 22.5            # wall centres; their inner faces at 22
+LIMIT_INNER = 16.4       # camera-limit zones from here outwards
+PASSAGE_X = 19.6         # passages at the ends, inside the zones
+ARRIVAL_X = 15.5         # spots at the ends, outside the zones
+TRIGGER_H = 2.2          # height of every talk and passage zone above the floor
+
+AREA_X = {22: 0, 20: 100, 21: 200, **{k: 300 + 100 * k for k in range(13)}, "lair": 1700}
+
+
+def area_num(area):
+    return 12 if area == "lair" else area
+
+
+def area_name(area):
+    return "Area12_Lair" if area == "lair" else "Area%02d" % area
+
+
+def area_path(area):
+    return "/Town/" + area_name(area)
+
+
+# --- pictures -------------------------------------------------------------------------
+
+_sizes = {}
+
+
+def size(picture):
+    """The picture's natural size in world units."""
+    if picture not in _sizes:
+        with open(os.path.join(PICTURES, picture + ".svg"), encoding="utf-8") as f:
+            head = f.read(2000)
+        m = re.search(r'width="([0-9.]+)"\s+height="([0-9.]+)"', head)
+        if not m:
+            sys.exit("make_town: no size in " + picture)
+        _sizes[picture] = (float(m.group(1)) / 100, float(m.group(2)) / 100)
+    return _sizes[picture]
+
+
+def r(v):
+    return round(v, 3)
+
+
+# --- object helpers -------------------------------------------------------------------
+
+def obj(name, position=None, components=None, children=None, tag=None, active=True, scale=None):
+    o = {"name": name}
+    if tag:
+        o["tag"] = tag
+    if not active:
+        o["active"] = False
+    if position is not None:
+        o["position"] = [r(position[0]), r(position[1])]
+    if scale is not None:
+        o["scale"] = [r(scale[0]), r(scale[1])]
+    if components:
+        o["components"] = components
+    if children:
+        o["children"] = children
+    return o
+
+
+def sprite(picture, layer, order=0, pivot=(0.5, 0), flip=False, color=None):
+    c = {"type": "SpriteRenderer", "sprite": picture, "sortingLayer": layer, "sortingOrder": order}
+    if list(pivot) != [0.5, 0.5]:
+        c["pivot"] = [pivot[0], pivot[1]]
+    if flip:
+        c["flipX"] = True
+    if color:
+        c["color"] = color
+    return c
+
+
+def box(size_, offset=(0, 0), trigger=False, friction=None):
+    c = {"type": "BoxCollider2D", "size": [r(size_[0]), r(size_[1])]}
+    if offset != (0, 0):
+        c["offset"] = [r(offset[0]), r(offset[1])]
+    if trigger:
+        c["isTrigger"] = True
+    if friction is not None:
+        c["friction"] = friction
+    return c
+
+
+def zone(width, base_y, scale=1.0):
+    """A trigger from the floor to TRIGGER_H for an object standing at height base_y."""
+    return box((width / scale, TRIGGER_H / scale), (0, (TRIGGER_H / 2 - base_y) / scale), trigger=True)
+
+
+def animator(controller):
+    return {"type": "Animator", "controller": controller}
+
+
+# --- what stands where ----------------------------------------------------------------
+
+# Passages: (area, kind, x, target area, name). The spot a passage leads to is the arrival
+# spot next to the passage that leads back.
+PASSAGE_PICTURE = {"gate": "field/passage_gate", "arrow": "field/passage_arrow",
+                   "door": "field/passage_door", "ladder": "field/passage_ladder",
+                   "manhole": "field/passage_manhole", "stairs": "field/passage_stairs",
+                   "portal": "field/finalboss_potal"}
+EDGES = [
+    # (area a, end in a, kind in a), (area b, end in b, kind in b)
+    ((22, "right", "gate"), (20, "left", "gate")),
+    ((20, "right", "arrow"), (21, "left", "arrow")),
+    ((21, "right", "gate"), (0, "left", "arrow")),
+    ((0, "right", "arrow"), (1, "left", "arrow")),
+    ((1, "right", "arrow"), (2, "left", "arrow")),
+    ((2, "right", "arrow"), (3, "left", "arrow")),
+    ((3, "right", "arrow"), (7, "left", "arrow")),
+    ((7, "right", "arrow"), (8, "left", "arrow")),
+    ((0, 6.0, "manhole"), (6, "left", "ladder")),
+    ((6, "right", "ladder"), (5, "left", "door")),
+    ((5, "right", "arrow"), (11, "left", "arrow")),
+    ((11, "right", "arrow"), (12, "left", "arrow")),
+    ((2, 6.0, "stairs"), (4, "left", "stairs")),
+    ((4, "right", "arrow"), (9, "left", "arrow")),
+    ((9, "right", "arrow"), (10, "left", "arrow")),
+    ((12, 13.0, "portal"), ("lair", "left", "portal")),
+]
+
+# Spots the code relies on: (area, where) -> number. "where" is the arrival at an end (or
+# at a middle passage's x), or a named place.
+FIXED_SPOTS = {
+    (0, "left"): 47, (1, "left"): 46, (2, "left"): 48, (3, "left"): 52, (4, "left"): 70,
+    (5, "left"): 58, (6, "left"): 62, (7, "left"): 60, (8, "left"): 56, (9, "left"): 83,
+    (10, "left"): 68, (11, "left"): 78, (12, "left"): 81,
+    (22, "room"): 77,    # the home teleport lands in the room, by the zombie
+    (20, "centre"): 2,   # a collapsed hero wakes in the middle of the street
+    (21, "bunk"): 23,    # the morning after a night in the shelter
+    (22, "none"): 0,     # "no passage": never travelled to; in the room, should it ever be
+}
+NAMED_SPOT_X = {(22, "room"): -15.0, (20, "centre"): 0.0, (21, "bunk"): 10.5, (22, "none"): -15.4}
+SPOT_COUNT = 84
+
+# Buildings: (area, talk-target name, x); they stand on the kerb behind the walkway.
+BUILDING_SCALE = 0.85
+BUILDING_Y = 0.9
+BUILDINGS = [
+    (20, "01_buyer_h2", -13.6), (20, "02_sot_h2", -6.3), (20, "04_bank_h", 0.8),
+    (20, "10_store_h", 7.6), (20, "09_masic_h2", 13.8),
+    (21, "06_pub_h", -13.2), (21, "05_gamble_h", -5.0), (21, "07_stall_h2", 1.5),
+    (21, "12_store2_h", 8.3),
+    (0, "11_trade_quest", -9.5),  # the travelling trader camps at the edge of the field
+]
+
+# Townspeople: (area, name, picture, x, faces left). Talk targets carry their table name;
+# each stands in the picture that fits the character the words give them.
+TOWNSPEOPLE = [
+    (20, "npc_34_buydrug", "npc/npc_60_quest", -10.0, False),
+    (20, "npc_33_buyfood", "npc/npc_buy_food_boy", -2.7, True),
+    (20, "npc_20_quest", "npc/npc_29_quest", 4.3, False),
+    (20, "01_exchanger", "npc/01_exchanger", 10.9, True),
+    (20, "npc_21_quest", "npc/npc_coin_to_gems", 17.0, True),
+    (21, "npc_35_battle", "npc/npc_35_battle", -17.0, False),
+    (21, "npc_26_quest", "npc/npc_34_buydrug", -9.0, True),
+    (21, "npc_60_quest", "npc/npc_26_quest", -7.0, False),
+    (21, "npc_29_quest", "npc/npc_33_buyfood", -1.4, True),
+    (21, "npc_59_quest", "npc/npc_21_quest", 4.6, False),
+    (21, "npc_36_buyfeiji", "npc/npc_36_buyfeiji", 12.4, True),
+    (21, "npc_37_buyfeiji01", "npc/npc_37_buyfeiji01", 14.3, False),
+]
+# Neighbours who only stand about (no talk): the street's mechanic and the shelter's guard.
+BYSTANDERS = [
+    (20, "townsfolk_mechanic", "npc/npc_20_quest", -17.4, False),
+    (21, "townsfolk_guard", "npc/npc_59_quest", 17.2, True),
+]
+# tmp_npc_arr: the first four stand every day.
+NPC_ORDER = ["npc_34_buydrug", "npc_35_battle", "npc_20_quest", "npc_26_quest",
+             "npc_21_quest", "npc_29_quest", "npc_59_quest", "npc_60_quest", "npc_36_buyfeiji",
+             "npc_37_buyfeiji01", "townsfolk_mechanic", "townsfolk_guard", "npc_33_buyfood",
+             "01_exchanger"]
+
+# The repeatable quest each pile kind counts for (its kinds are named in the quest texts).
+FOR_QUEST = {0: 0, 10: 0, 19: 1, 28: 1, 29: 1, 3: 2, 8: 2, 6: 3, 5: 4, 21: 4, 1: 5, 2: 5,
+             4: 6, 40: 6, 7: 7, 41: 7, 9: 8, 11: 9, 42: 9, 12: 10, 13: 11, 14: 12, 15: 12,
+             16: 13, 23: 13, 17: 14, 18: 14, 20: 15, 22: 16, 24: 17, 25: 17, 26: 18, 27: 18,
+             30: 19, 31: 20, 32: 20, 33: 21, 38: 21, 34: 22, 37: 22, 35: 23, 36: 23}
+
+# The field: per area, (object number, x, optional) for piles; safes and monsters by x.
+# Light junk near town, heavier and dearer the farther out.
+FIELD = {
+    0: {"piles": [(19, -14, False), (0, -5, False), (28, -1.5, True), (6, 2.5, False),
+                  (10, 9.5, True), (29, 13, False)]},
+    1: {"piles": [(3, -13, False), (8, -8.5, False), (15, -4, True), (13, 1, False),
+                  (29, 9, True), (7, 13, False)], "safes": [5]},
+    2: {"piles": [(13, -13, False), (9, -8.5, False), (4, -3.5, False), (14, 1, True),
+                  (41, 10, False), (7, 13.5, True)], "monsters": [(44, -0.0)]},
+    3: {"piles": [(15, -13, False), (16, -8.5, True), (23, -4, False), (40, 1, False),
+                  (1, 9.5, True), (14, 13.5, False)], "safes": [5]},
+    4: {"piles": [(2, -12, False), (12, -7, True), (40, -2, False), (1, 3, False),
+                  (41, 8.5, True), (22, 13, False)]},
+    5: {"piles": [(17, -13, False), (18, -8.5, False), (11, -4, True), (31, 7.5, False),
+                  (32, 13, True)], "safes": [1.5], "monsters": [(43, 2.5)]},
+    6: {"piles": [(20, -13, False), (21, -8.5, True), (5, -4, False), (12, 8, False),
+                  (20, 13, True)], "monsters": [(46, 2)]},
+    7: {"piles": [(23, -13, False), (22, -8.5, False), (16, -4, True), (42, 8, False),
+                  (9, 13, True)], "safes": [-0.5], "monsters": [(44, 3.5)]},
+    8: {"piles": [(24, -13, False), (25, -8, False), (30, -2.5, False), (41, 3, True),
+                  (11, 8, True), (24, 13, False)], "safes": [10.5]},
+    9: {"piles": [(22, -13, False), (26, -8.5, True), (33, -3.5, False), (38, 2.5, False),
+                  (12, 13, True)], "safes": [8], "monsters": [(46, 10.5)]},
+    10: {"piles": [(33, -13, False), (38, -7.5, False), (27, -2, True), (34, 4, False),
+                   (6, 13, True)], "safes": [9]},
+    11: {"piles": [(31, -13, False), (32, -8.5, False), (34, -3, True), (37, 3, False),
+                   (27, 13, True)], "safes": [8.5]},
+    12: {"piles": [(35, -13, False), (36, -7.5, False), (37, -1.5, True), (34, 4, False)],
+         "safes": [8.5], "monsters": [(43, -10.5)]},
+}
+PILE_Y = 0.25        # piles stand a little behind the walkway, so the hero walks in front
+PILE_SCALE = 1.4     # the pile pictures are drawn small beside the hero
+MONSTER_Y = 0.1
+
+# --- components of the field ----------------------------------------------------------
+
+
+def hp_bar(top, scale=1.0):
+    """The health bar over a field object: the trough, the fill scaled from its left edge
+    and the grade frame; hidden until the hero comes near. Always drawn at its own size."""
+    return obj("hp", (0, top + 0.45 / scale), [sprite("field/hp_frame", "Overlay", 0, (0.5, 0.5))], [
+        obj("fill", (-0.92, 0), [sprite("field/hp_fill", "Overlay", 1, (0, 0.5))]),
+        obj("grade", None, [sprite("field/grade_0", "Overlay", 2, (0.5, 0.5))]),
+    ], active=False, scale=(1 / scale, 1 / scale))
+
+
+def hp_fields():
+    """The references of a field object to its health bar."""
+    return {"hp_bar": "hp/fill", "hp_frame": "hp", "hp_grade_frame": "hp/grade"}
+
+
+def pile(num, x, name):
+    picture = "field/safe" if num == 39 else "field/pile_%02d" % num
+    w, h = size(picture)
+    script = {"type": "object_script", "object_num": num,
+              "object_num_forQuest": FOR_QUEST.get(num, 50), **hp_fields()}
+    return obj(name, (x, PILE_Y), [
+        sprite(picture, "Props", 0),
+        box((max(w, 1.0), max(h, 0.8)), (0, max(h, 0.8) / 2), trigger=True),
+        script, animator("pile")], [hp_bar(h, PILE_SCALE)], scale=(PILE_SCALE, PILE_SCALE))
+
+
+def monster(num, x, name, flip=True, scale=1.0):
+    picture = "field/monster_%02d_idle" % num
+    w, h = size(picture)
+    return obj(name, (x, MONSTER_Y), [
+        sprite(picture, "Characters", 2, flip=flip),
+        box((w * 0.8, h * 0.9), (0, h * 0.45), trigger=True),
+        {"type": "object_mob_script", "object_num": num, **hp_fields()},
+        animator("monster_%02d" % num)], [hp_bar(h, scale)], scale=(scale, scale))
+
+
+# --- the areas ------------------------------------------------------------------------
+
+class Town:
+    def __init__(self):
+        self.spots = {}          # number -> (area, x, purpose)
+        self.passages = {}       # area -> list of passage objects
+        self.evening = []        # icon_night_open
+        self.night = []          # tmp_night_arr
+        self.door_icons = []     # tmp_inicon_arr
+        self.optional = []       # tmp_object_arr
+        self.safes = []          # tmp_safe_arr
+        self.standing = []       # object_arr
+        self.npcs = {}           # name -> path
+        self.free_numbers = [n for n in range(1, SPOT_COUNT) if n not in FIXED_SPOTS.values()]
+
+    def spot(self, area, x, purpose, key=None):
+        number = FIXED_SPOTS.get(key) if key else None
+        if number is None:
+            number = self.free_numbers.pop(0)
+        self.spots[number] = (area, x, purpose)
+        return number
+
+    def plan_passages(self):
+        """Every passage leads to the arrival spot beside the passage that leads back."""
+        ends = []
+        for a, b in EDGES:
+            ends.append((a, b))
+            ends.append((b, a))
+        arrival = {}
+        for (area, where, kind), _ in ends:
+            x = self.end_x(where)
+            spot_x = (-ARRIVAL_X if where == "left" else ARRIVAL_X) if isinstance(where, str) \
+                else where - 2.2
+            arrival[(area, where)] = self.spot(area, spot_x, "arrival", (area, where))
+        for (area, where, kind), (to_area, to_where, _) in ends:
+            self.passages.setdefault(area, []).append(
+                (kind, self.end_x(where), arrival[(to_area, to_where)], area_num(to_area),
+                 where))
+        for key, x in NAMED_SPOT_X.items():
+            self.spot(key[0], x, "place", key)
+
+    @staticmethod
+    def end_x(where):
+        if where == "left":
+            return -PASSAGE_X
+        if where == "right":
+            return PASSAGE_X
+        return where
+
+    def plan_waypoints(self):
+        """The remaining numbers: waypoints along the field areas, for the console and QA."""
+        areas = list(range(13)) + [20, 21, 22]
+        i = 0
+        while self.free_numbers:
+            area = areas[i % len(areas)]
+            x = (-10.0, 0.0, 10.0)[(i // len(areas)) % 3] + 0.5
+            self.spot(area, x, "waypoint")
+            i += 1
+
+    # -- building blocks --
+
+    NIGHT_TINT = [0.52, 0.55, 0.78, 1]
+
+    def night_copy(self, path, picture, layer, order, flip=False):
+        """A static picture's night look: a tinted copy over it, shown with the night."""
+        self.night.append(path + "/night")
+        return obj("night", None, [sprite(picture, layer, order, flip=flip, color=self.NIGHT_TINT)],
+                   active=False)
+
+    def backdrops(self, area):
+        pic = "areas/area%02d_" % area_num(area)
+        path = area_path(area)
+        self.evening += [path + "/Backdrop_evening", path + "/Ground_evening"]
+        self.night += [path + "/Backdrop_night", path + "/Ground_night"]
+        scale = (BACKDROP_SCALE, BACKDROP_SCALE)
+        return [
+            obj("Backdrop_day", (0, BACKDROP_Y), [sprite(pic + "day", "Background", 0, (0.5, 0.5))],
+                scale=scale),
+            obj("Backdrop_evening", (0, BACKDROP_Y),
+                [sprite(pic + "evening", "Background", 1, (0.5, 0.5))], scale=scale, active=False),
+            obj("Backdrop_night", (0, BACKDROP_Y),
+                [sprite(pic + "night", "Background", 2, (0.5, 0.5))], scale=scale, active=False),
+            obj("Ground", (0, GROUND_BOTTOM), [sprite(pic + "ground", "Far", 0)], scale=scale),
+            # The ground strip has one picture; evening and night light it by a tinted copy.
+            obj("Ground_evening", (0, GROUND_BOTTOM),
+                [sprite(pic + "ground", "Far", 1, color=[1, 0.82, 0.7, 1])], scale=scale, active=False),
+            obj("Ground_night", (0, GROUND_BOTTOM),
+                [sprite(pic + "ground", "Far", 2, color=[0.45, 0.48, 0.72, 1])], scale=scale, active=False),
+            obj("Floor", (0, -0.5), [box((60, 1), friction=1.0)]),
+            obj("Wall_left", (-WALL_X, 5), [box((1, 12))]),
+            obj("Wall_right", (WALL_X, 5), [box((1, 12))]),
+            obj("CameraLimit_left", (-(LIMIT_INNER + 7), 5), [box((14, 12), trigger=True)],
+                tag="cameralimit"),
+            obj("CameraLimit_right", (LIMIT_INNER + 7, 5), [box((14, 12), trigger=True)],
+                tag="cameralimit"),
+        ]
+
+    def spot_objects(self, area):
+        return obj("Spots", None, None, [
+            obj("spot_%02d" % n, (x, HERO_Y))
+            for n, (a, x, _) in sorted(self.spots.items()) if a == area])
+
+    def passage_objects(self, area):
+        out = []
+        for kind, x, spot_num, target, where in self.passages.get(area, []):
+            picture = PASSAGE_PICTURE[kind]
+            name = "to_" + ("lair" if target == 12 and area == 12 and kind == "portal"
+                            else "area%02d" % target)
+            active = True
+            if area == 22:
+                name, active = "gooutGo", False     # shown once the tutorial unlocks it
+            elif kind == "portal" and area == 12:
+                name, active = "finalboss_potal", False  # shown once the final form is met
+            y = 0.0 if kind == "manhole" else 0.6
+            w, _ = size(picture)
+            flip = where == "left" and kind == "arrow"
+            comps = [sprite(picture, "Props", 0, flip=flip),
+                     zone(min(max(w * 0.6, 1.2), 2.4), y),
+                     {"type": "spot_icon_script", "spot_num": spot_num, "GPS_target": target}]
+            children = None
+            if kind == "portal":
+                comps.append(animator("portal"))  # it glows by itself
+            else:
+                children = [self.night_copy(area_path(area) + "/Passages/" + name, picture, "Props", 1, flip)]
+            out.append(obj(name, (x, y), comps, children, tag="spot", active=active))
+        if area == 22:
+            out.append(obj("locks", (PASSAGE_X, 0.6), [sprite("town/locks", "Props", 2)],
+                           [self.night_copy(area_path(22) + "/Passages/locks", "town/locks", "Props", 3)]))
+        return obj("Passages", None, None, out)
+
+    def building(self, area, name, x):
+        picture = "town/" + name
+        w, h = size(picture)
+        s = BUILDING_SCALE
+        icon = obj("door_icon", (0, (3.1 - BUILDING_Y) / s), [sprite("hud/action_enter", "Props", 5, (0.5, 0.5)),
+                                                   animator("icon_pulse")], scale=(0.55, 0.55))
+        path = area_path(area) + "/Buildings/" + name
+        self.door_icons.append(path + "/door_icon")
+        night = self.night_copy(path, picture, "Default", 1)
+        return obj(name, (x, BUILDING_Y), [sprite(picture, "Default", 0), zone(2.0, BUILDING_Y, s)],
+                   [night, icon], tag="npc", scale=(s, s))
+
+    def person(self, area, name, picture, x, left, talk=True):
+        comps = [sprite(picture, "Characters", 0, flip=left), animator("townsperson")]
+        if talk:
+            comps.append(zone(1.0, 0))
+        self.npcs[name] = area_path(area) + "/Townspeople/" + name
+        return obj(name, (x, 0.0), comps, tag="npc" if talk else None)
+
+    def field(self, area):
+        plan = FIELD.get(area, {})
+        out = []
+        base = area_path(area) + "/Field/"
+        for i, (num, x, optional) in enumerate(plan.get("piles", [])):
+            name = "pile_%02d_%d" % (num, i)
+            out.append(pile(num, x, name))
+            (self.optional if optional else self.standing).append(base + name)
+        for x in plan.get("safes", []):
+            name = "safe_%d" % len(self.safes)
+            o = pile(39, x, name)
+            o["components"][2]["safe_num"] = len(self.safes)
+            out.append(o)
+            self.safes.append(base + name)
+        for i, (num, x) in enumerate(plan.get("monsters", [])):
+            name = "monster_%02d_%d" % (num, i)
+            out.append(monster(num, x, name))
+            self.standing.append(base + name)
+        return obj("Field", None, None, out)
+
+    # -- the areas --
+
+    def area(self, area, extra):
+        children = self.backdrops(area) + [self.spot_objects(area), self.passage_objects(area)]
+        children += extra
+        return {"objects": [obj(area_name(area), (AREA_X[area], 0), None, children)]}
+
+    def town_area(self, area):
+        extra = [obj("Buildings", None, None,
+                     [self.building(area, n, x) for a, n, x in BUILDINGS if a == area]),
+                 obj("Townspeople", None, None,
+                     [self.person(area, n, p, x, left) for a, n, p, x, left in TOWNSPEOPLE if a == area] +
+                     [self.person(area, n, p, x, left, talk=False)
+                      for a, n, p, x, left in BYSTANDERS if a == area])]
+        return self.area(area, extra)
+
+    def field_area(self, area):
+        extra = [self.field(area)]
+        trader = [self.building(area, n, x) for a, n, x in BUILDINGS if a == area]
+        if trader:
+            extra.append(obj("Buildings", None, None, trader))
+        return self.area(area, extra)
+
+    def lair(self):
+        king = monster(45, 6.0, "final_monster", scale=0.9)
+        return self.area("lair", [obj("Field", None, None, [king])])
+
+    # -- home --
+
+    def home(self):
+        s = 0.8
+        extra = [
+            obj("icon_in_sleep", (-20.0, 0.2), [sprite("town/icon_in_sleep", "Props", 0),
+                                                zone(2.4, 0.2)], tag="npc"),
+            self.zombie(-13.0),
+            self.talk_machine("box_machine_zombie", -9.0, s),
+            self.talk_machine("box_machine_vaccine", -5.0, s),
+            self.tutorial_pile(1.6),
+            self.talk_machine("box_machine_help", 4.3, s),
+            self.machine(0, "box_machine_gold", "repair_gold_col", 7.6, s),
+            self.machine(1, "box_machine_drug", "repair_drug_col", 10.7, s),
+            self.machine(2, "generator", "repair_ZHP_col", 13.6, s),
+        ]
+        return self.area(22, extra)
+
+    @staticmethod
+    def talk_machine(name, x, s):
+        return obj(name, (x, 0.3), [sprite("machines/" + name, "Props", 0), zone(1.6, 0.3, s),
+                                    animator("machine")], tag="npc", scale=(s, s))
+
+    @staticmethod
+    def machine(num, picture, repair, x, s):
+        """A machine the tutorial repairs: the wreck with its repair spot, and the working
+        machine that pays when hit and opens its screen when talked to."""
+        w, h = size("machines/" + picture)
+        working = [sprite("machines/" + picture, "Props", 0),
+                   box((w, h), (0, h / 2), trigger=True),
+                   {"type": "object_machine", "machine_num": num}, animator("machine")]
+        talk = [] if num == 2 else [obj("box_machine_" + ("gold" if num == 0 else "drug"), None,
+                                        [zone(0.6, 0.3, s)], tag="npc")]
+        return obj("Machine_" + picture.replace("box_machine_", ""), (x, 0.3), None, [
+            obj("broken", None, [sprite("machines/%s_broken" % picture, "Props", 0)], [
+                obj(repair, (0, 0), [sprite("machines/" + repair, "Props", 1), zone(1.6, 0.3, s)],
+                    tag="npc", scale=(0.75, 0.75))], active=False),
+            obj("working", None, working, talk),
+        ], scale=(s, s))
+
+    @staticmethod
+    def tutorial_pile(x):
+        w, h = size("field/pile_00")
+        return obj("Tutorial_pile", (x, PILE_Y), [
+            sprite("field/pile_00", "Props", 0),
+            box((max(w, 1.0), 0.8), (0, 0.4), trigger=True),
+            {"type": "tuto_object", "object_num": 0, **hp_fields()}, animator("pile")],
+            [hp_bar(h, PILE_SCALE)], scale=(PILE_SCALE, PILE_SCALE))
+
+    @staticmethod
+    def zombie(x):
+        """Her figure in every state: one root per state 0 to 8, and in the roots of the
+        transformed states one composed figure per form. A new game shows state 6."""
+        looks = json.load(open(os.path.join(ROOT, "data", "zombie_looks.json"), encoding="utf-8"))
+        roots = []
+        for group in looks["groups"]:
+            g = group["group"]
+            forms = [obj("Form_%02d" % f["form"], None, [
+                {"type": "ZombieLook", "group": g, "form": f["form"], "sortingOrder": 0},
+                animator("zombie_idle")], active=False) for f in group["forms"]]
+            roots.append(obj("State_%d" % g, None, None, forms, active=False))
+        roots.append(obj("State_6", None, [sprite("zombie/plain", "Characters", 0),
+                                           animator("zombie_idle")]))
+        roots.append(obj("State_7", None, [sprite("zombie/changing_0", "Characters", 0),
+                                           animator("zombie_changing")], active=False))
+        roots.append(obj("State_8", None, [sprite("zombie/dead", "Characters", 0)], active=False))
+        return obj("Zombie", (x, 0.1), None, roots, scale=(0.8, 0.8))
+
+
+# --- the hero -------------------------------------------------------------------------
+
+# Bed rim centres of the carts, in cart picture pixels (cart/README.md).
+CART_RIMS = [(210, 150), (215, 116), (213, 104), (215, 136), (216, 106), (216, 106),
+             (216, 102), (218, 98), (214, 98), (248, 88)]
+CART_X = -2.23   # the cart's bottom centre behind the hero's feet: his hand meets the grip
+
+
+def hero(spots):
+    feet = -HERO_Y
+    seats = [[r(CART_X + (cx - 220) / 100), r(feet + (260 - cy) / 100)] for cx, cy in CART_RIMS]
+    carts = [obj("cart_%d" % i, (CART_X, feet), [sprite("cart/cart_%d" % i, "Characters", 5),
+                                                  animator("cart")], active=(i == 0))
+             for i in range(10)]
+    start = spots[77]
+    hud = "/HUD/"
+    return {"objects": [obj("Player", (AREA_X[start[0]] + start[1], HERO_Y), [
+        {"type": "player",
+         "spot_object": ["%s/Spots/spot_%02d" % (area_path(spots[n][0]), n) for n in range(SPOT_COUNT)],
+         "player_object_one": ".", "player_object": "figure", "atk_object": "atk_object",
+         "atk_spot": "atk_spot", "trush_object": "trash",
+         "cart_object": ["carts/cart_%d" % i for i in range(10)],
+         "btn_move": [hud + "Stick/Left", hud + "Stick/Right", hud + "Action"],
+         "btn_move_downimg": ["ui/arrow_left", "ui/arrow_left", "ui/arrow_right", "ui/arrow_right",
+                              "hud/action_button", "hud/action_button"],
+         "frame_talk": "frame_talk", "sprite_talk": "frame_talk/picture",
+         "m_goAutoPlayHint": hud + "AutoPlayHint"},
+        {"type": "Rigidbody2D", "freezeRotation": True},
+        box((0.8, 1.6), (0, feet + 0.8), friction=1.0),
+    ], [
+        obj("figure", (0, feet), [sprite("hero/idle_0", "Characters", 10), animator("hero")]),
+        obj("carts", None, None, carts),
+        obj("trash", tuple(seats[0]), [sprite("cart/trash_00", "Characters", 6), animator("heap"),
+                                       {"type": "cart_heap_seat", "seats": seats}]),
+        obj("atk_spot", (1.35, feet + 1.1)),
+        obj("atk_object", (1.35, feet + 1.1), [box((1.2, 1.4), trigger=True)], tag="attack_col",
+            active=False),
+        obj("frame_talk", (0.4, feet + 2.6), None,
+            [obj("picture", None, [{"type": "SpriteRenderer", "sortingLayer": "Overlay",
+                                    "pivot": [0.5, 0]}])],
+            active=False),
+    ], tag="Player")]}
+
+
+# --- widgets --------------------------------------------------------------------------
+
+def rect(pos=(0, 0), size_=(100, 100), anchor=(0.5, 0.5), pivot=(0.5, 0.5), stretch=False):
+    c = {"type": "RectTransform", "anchoredPosition": [r(pos[0]), r(pos[1])],
+         "sizeDelta": [r(size_[0]), r(size_[1])]}
+    if stretch:
+        c.update({"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]})
+    else:
+        c.update({"anchorMin": list(anchor), "anchorMax": list(anchor)})
+    c["pivot"] = list(pivot)
+    return c
+
+
+def image(picture=None, color=None, filled=False, aspect=False):
+    c = {"type": "Image", "raycastTarget": False}
+    if picture:
+        c["sprite"] = picture
+    if color:
+        c["color"] = color
+    if filled:
+        c.update({"imageType": "Filled", "fillMethod": "Horizontal", "fillOrigin": 0})
+    if aspect:
+        c["preserveAspect"] = True
+    return c
+
+
+WHITE = [1, 1, 1, 1]
+INK = [0.2, 0.13, 0.1, 1]
+
+
+def text(value, font_size, align="MiddleCenter", color=None, bold=True, term=None):
+    out = [{"type": "Text", "text": value, "fontSize": font_size, "alignment": align,
+            "color": color or WHITE, "fontStyle": "Bold" if bold else "Normal", "wrap": False}]
+    if term:
+        out.append({"type": "Localize", "term": term})
+    return out
+
+
+def w(name, rect_, comps=(), children=None, active=True, scale=None):
+    return obj(name, None, [rect_] + list(comps), children, active=active, scale=scale)
+
+
+TOP_LEFT, TOP, TOP_RIGHT = (0, 1), (0.5, 1), (1, 1)
+BOTTOM_LEFT, BOTTOM, BOTTOM_RIGHT = (0, 0), (0.5, 0), (1, 0)
+CORNER = (0, 1)   # children placed from their parent's upper left corner, in picture pixels
+
+
+def bar(name, frame, fill, y, value, scaled_fill=False, fill_rect=(78, 20, 324, 26),
+        frame_size=(420, 64), extra=()):
+    """A bar: its frame picture, the fill inside it and the value written over the fill."""
+    fx, fy, fw, fh = fill_rect
+    if scaled_fill:   # the generator's bar is scaled in x from its left edge
+        fill_w = w("Fill", rect((fx, -fy - fh / 2), (fw, fh), CORNER, (0, 0.5)), [image(fill)])
+    else:
+        fill_w = w("Fill", rect((fx, -fy), (fw, fh), CORNER, (0, 1)), [image(fill, filled=True)])
+    children = [fill_w]
+    if value is not None:
+        children.append(w("Text", rect((fx, -fy), (fw, fh), CORNER, (0, 1)), text(value, 22)))
+    children += list(extra)
+    return w(name, rect((110, y), frame_size, CORNER, (0, 1)), [image(frame)], children)
+
+
+def status():
+    marks = [w("Up", rect((424, -8), (48, 48), CORNER, (0, 1)), [image("hud/gage_up")]),
+             w("Down", rect((424, -8), (48, 48), CORNER, (0, 1)), [image("hud/gage_down")],
+               active=False)]
+    load = bar("Load", "ui/progress_frame", "ui/progress_fill", -74, "0.0/30",
+               fill_rect=(12, 10, 396, 24), frame_size=(420, 44))
+    return w("Status", rect((20, -16), (540, 350), TOP_LEFT, (0, 1)), [], [
+        w("Face", rect((0, 0), (96, 96), CORNER, (0, 1)), [image("hud/zombie_face_normal")]),
+        bar("Health", "hud/hp_frame", "hud/hp_fill", 0, "120/120", extra=marks),
+        load,
+        bar("Food", "hud/food_frame", "hud/food_fill", -128, "100%"),
+        bar("Water", "hud/water_frame", "hud/water_fill", -200, "100%"),
+        bar("Generator", "hud/generator_frame", "hud/generator_fill", -272, None, scaled_fill=True),
+    ], scale=(0.8, 0.8))
+
+
+def alarms():
+    rows = [("Health", "hud/alarm_health", "main_hud_alarm_health"),
+            ("Hungry", "hud/alarm_hungry", "main_hud_alarm_hungry"),
+            ("Dead", "hud/zombie_face_dead", "main_hud_alarm_dead"),
+            ("Overload", "cart/trash_45", "main_hud_alarm_overload")]
+    return w("Alarms", rect((20, -300), (480, 300), TOP_LEFT, (0, 1)), [], [
+        w(name, rect((0, -74 * i), (480, 66), CORNER, (0, 1)), [image("ui/notice_banner")], [
+            w("Icon", rect((14, -5), (56, 56), CORNER, (0, 1)), [image(icon, aspect=True)]),
+            w("Text", rect((78, 0), (392, 66), CORNER, (0, 1)), text("", 22, "MiddleLeft", term=term)),
+        ], active=False) for i, (name, icon, term) in enumerate(rows)], scale=(0.8, 0.8))
+
+
+# Place centres on the town map (hud/README.md), for markers 0 to 12; 13 stands for the
+# town (street, shelter and home, which lie together in the map's middle).
+MAP_PLACES = [(420, 590), (560, 240), (790, 200), (1030, 250), (1110, 470), (990, 640),
+              (720, 620), (220, 330), (330, 140), (1270, 690), (520, 720), (1260, 150),
+              (150, 640), (757, 420)]
+MAP_SCALE = 0.2
+
+
+def minimap():
+    markers = [w("Marker_%02d" % i, rect((x * MAP_SCALE, -y * MAP_SCALE), (32, 40), CORNER, (0.5, 0)),
+                 [image("hud/minimee", aspect=True)], active=(i == 13))
+               for i, (x, y) in enumerate(MAP_PLACES)]
+    return w("Map", rect((20, -560), (1400 * MAP_SCALE, 800 * MAP_SCALE), TOP_LEFT, (0, 1)),
+             [image("hud/map")], markers)
+
+
+# The day: 720 one-second ticks of 0.0015 units (12 minutes); evening from 55 %, night from
+# 72 %, deep night from 88 % of the track, where its picture changes colour. The track is
+# drawn at three quarters of its picture's size without a scale, so that the clock objects'
+# world x is the x the world moves.
+DAY_LENGTH = 720 * 0.0015
+PHASES = [0.55, 0.72, 0.88]
+TRACK_SCALE = 0.75
+TRACK_LEFT, TRACK_LENGTH = 24 * TRACK_SCALE, 672 * TRACK_SCALE
+
+
+def day_track():
+    k = TRACK_SCALE
+    clock = ["Marker", "DayStart", "DayEnd", "Evening", "Night", "DeepNight"]
+    xs = [0, 0, DAY_LENGTH] + [p * DAY_LENGTH for p in PHASES]
+    clock_objects = obj("Clock", None, None, [obj(n, (x, 0)) for n, x in zip(clock, xs)])
+    dots = [w("Dot_%d" % i, rect((TRACK_LEFT, 0), (28 * k, 28 * k), (0, 0.5)), [image("hud/day_dot")])
+            for i in range(1, 6)]
+    marker = w("Marker", rect((TRACK_LEFT, 0), (48 * k, 64 * k), (0, 0.5), (0.5, 0)),
+               [image("hud/day_marker")])
+    view = {"type": "day_track_view",
+            "time_dot": ["Clock/" + n for n in clock],
+            "marker": "Marker", "dots": ["Dot_%d" % i for i in range(1, 6)],
+            "track_left": TRACK_LEFT, "track_length": TRACK_LENGTH}
+    track = w("DayTrack", rect((0, -54), (720 * k, 48 * k), TOP), [image("hud/day_track"), view],
+              [clock_objects] + dots + [marker])
+    badge = w("Day", rect((0, -80), (240, 96), TOP, (0.5, 1)), [image("hud/day_badge")], [
+        w("Label", rect((86, -10), (134, 30), CORNER, (0, 1)),
+          text("Day", 22, color=[0.55, 0.36, 0.2, 1], term="main_hud_day")),
+        w("Number", rect((86, -38), (134, 48), CORNER, (0, 1)), text("01", 40, color=INK)),
+    ], scale=(0.75, 0.75))
+    return [track, badge]
+
+
+def money():
+    rows = [("Coins", "hud/coin", "11,000"), ("Diamonds", "hud/diamond", "30"),
+            ("Medicine", "hud/medicine", "90")]
+    return w("Money", rect((-20, -16), (330, 220), TOP_RIGHT, (1, 1)), [], [
+        w(name, rect((0, -74 * i), (330, 62), (1, 1), (1, 1)), [image("ui/progress_frame")], [
+            w("Icon", rect((-4, 0), (64, 64), (0, 0.5), (0, 0.5)), [image(icon)]),
+            w("Text", rect((-22, 0), (240, 56), (1, 0.5), (1, 0.5)), text(value, 32, "MiddleRight")),
+        ]) for i, (name, icon, value) in enumerate(rows)], scale=(0.8, 0.8))
+
+
+def menu():
+    buttons = [("Bag", "hud/icon_bag"), ("Diary", "hud/icon_diary"), ("Quests", "hud/icon_quest"),
+               ("Hero", "hud/icon_stats"), ("Settings", "hud/icon_settings")]
+    out = []
+    for i, (name, icon) in enumerate(buttons):
+        children = [w("Icon", rect((0, 6), (96, 96)), [image(icon)])]
+        if name == "Diary":
+            children.append(w("New", rect((-8, -8), (48, 48), (1, 1), (0.5, 0.5)), [image("ui/badge_new")],
+                              active=False))
+        out.append(w(name, rect((0, -136 * i), (120, 120), (1, 1), (1, 1)),
+                     [image("ui/button_icon"), {"type": "Button"}], children))
+    return w("Menu", rect((-30, -200), (120, 750), TOP_RIGHT, (1, 1)), [], out, scale=(0.7, 0.7))
+
+
+def controls():
+    stick = w("Stick", rect((340, 190), (240, 240), BOTTOM_LEFT, (1, 0.5)), [
+        {"type": "Image", "sprite": "hud/stick_base"}], [
+        w("Knob", rect((0, 0), (110, 110)), [image("hud/stick_knob")]),
+        w("Left", rect((-40, 0), (64, 64), (0, 0.5)), [image("ui/arrow_left")]),
+        w("Right", rect((40, 0), (64, 64), (1, 0.5)), [image("ui/arrow_right")]),
+    ])
+    action = w("Action", rect((-180, 180), (200, 200), BOTTOM_RIGHT), [
+        {"type": "Image", "sprite": "hud/action_button"}], [
+        w("Icon", rect((0, 4), (120, 120)), [image("hud/action_swing")]),
+    ])
+    hint = w("AutoPlayHint", rect((0, 300), (760, 84), BOTTOM), [image("ui/notice_banner")], [
+        w("Text", rect((0, 0), (720, 84)), text("", 28, term="main_hud_autoplay_hint"))],
+        active=False)
+    return [stick, action, hint]
+
+
+def hud():
+    root = obj("HUD", None, [{"type": "RectTransform"},
+                             {"type": "Canvas", "referenceResolution": [1920, 1080],
+                              "matchWidthOrHeight": 1, "sortingOrder": 10}],
+               [status(), alarms(), minimap()] + day_track() + [money(), menu()] + controls())
+    night = obj("DeepNight", None, [{"type": "RectTransform"},
+                                    {"type": "Canvas", "referenceResolution": [1920, 1080],
+                                     "matchWidthOrHeight": 1, "sortingOrder": 0}],
+                [w("Overlay", rect(stretch=True), [image("areas/deep_night_overlay")])], active=False)
+    return {"objects": [root, night]}
+
+
+def land_buildings():
+    """The home's boards over the zombie: her food and water, the change count-down and the
+    button that ends a change for diamonds."""
+    s = 0.006
+    bars = [
+        bar("Food", "hud/food_frame", "hud/food_fill", -14, None),
+        bar("Water", "hud/water_frame", "hud/water_fill", -82, None),
+        w("Text", rect((500, -14), (150, 132), CORNER, (0, 1)), text("100%\n100%", 30, "MiddleLeft")),
+    ]
+    for b in bars[:2]:
+        b["components"][0]["anchoredPosition"][0] = 56
+    board = w("Board", rect((0, 0), (700, 160), (0.5, 0.5), (0.5, 0)), [image("ui/notice_banner")], bars)
+    digits = [w("Digit_%d" % i, rect((-99 + 66 * i, 0), (56, 80)), [image(color=[1, 1, 1, 0])])
+              for i in range(4)]
+    countdown = w("Countdown", rect((0, -40), (300, 100), (0.5, 0.5), (0.5, 1)),
+                  [image("ui/notice_banner")], digits, active=False)
+    speedup = w("ZombieSpeedUp", rect((0, -160), (360, 110), (0.5, 0.5), (0.5, 1)), [
+        image("ui/button_success"), {"type": "Button"}], [
+        w("Icon", rect((40, -2), (60, 60), (0, 0.5), (0, 0.5)), [image("hud/diamond")]),
+        w("Label", rect((110, 18), (220, 40), (0, 0.5), (0, 0.5)),
+          text("Finish now", 24, "MiddleLeft", term="main_hud_speedup")),
+        w("Text (1)", rect((110, -18), (220, 40), (0, 0.5), (0, 0.5)), text("1", 30, "MiddleLeft")),
+    ], active=False)
+    home = AREA_X[22] - 13.0
+    canvas = obj("Canvas", (home, 2.95), [
+        {"type": "RectTransform", "sizeDelta": [700, 500], "pivot": [0.5, 0.5]},
+        {"type": "Canvas", "renderMode": "WorldSpace", "sortingLayer": "Overlay"}],
+        [board, countdown, speedup], scale=(s, s))
+    return obj("Land_buildings", None, None, [canvas])
+
+
+# --- animator controllers -------------------------------------------------------------
+
+def scale_keys(*keys):
+    return {"property": "localScale", "keys": [{"time": t, "value": [x, y, 1]} for t, x, y in keys]}
+
+
+def breathe(length, amount=0.02, base=1.0):
+    return scale_keys((0, base, base), (length / 2, base * (1 + amount), base * (1 - amount)),
+                      (length, base, base))
+
+
+def squash(length, amount):
+    return scale_keys((0, 1, 1), (length * 0.25, 1 + amount, 1 - amount * 1.2),
+                      (length * 0.6, 1 - amount * 0.5, 1 + amount * 0.6), (length, 1, 1))
+
+
+def trigger(name):
+    return {"name": name, "type": "trigger"}
+
+
+def on(name, to):
+    return {"from": "any", "to": to, "conditions": [{"parameter": name}]}
+
+
+def back(state, to):
+    return {"from": state, "to": to, "exitTime": 1}
+
+
+def animators():
+    out = {}
+    out["hero"] = {
+        "parameters": [{"name": "movestats", "type": "float"}, trigger("attack_0"), trigger("attack_1")],
+        "entry": "idle",
+        "states": [
+            {"name": "idle", "length": 1.2, "loop": True, "frames": ["hero/idle_0", "hero/idle_1"]},
+            {"name": "walk", "length": 0.6, "loop": True,
+             "frames": ["hero/walk_%d" % i for i in range(4)]},
+            # The swing's exit releases the swing lock (attack_endevent, with combat).
+            {"name": "attack_0", "length": 0.42, "frames": ["hero/attack_a_%d" % i for i in range(3)]},
+            {"name": "attack_1", "length": 0.42, "frames": ["hero/attack_b_%d" % i for i in range(3)]}],
+        "transitions": [
+            {"from": "idle", "to": "walk", "conditions": [{"parameter": "movestats", "greater": 0.5}]},
+            {"from": "walk", "to": "idle", "conditions": [{"parameter": "movestats", "less": 0.5}]},
+            on("attack_0", "attack_0"), on("attack_1", "attack_1"),
+            back("attack_0", "idle"), back("attack_1", "idle")]}
+    out["cart"] = {
+        "parameters": [{"name": "movestats_cart", "type": "float"}],
+        "entry": "still",
+        "states": [{"name": "still"},
+                   {"name": "roll", "length": 0.3, "loop": True,
+                    "tracks": [scale_keys((0, 1, 1), (0.15, 1, 0.985), (0.3, 1, 1))]}],
+        "transitions": [
+            {"from": "still", "to": "roll", "conditions": [{"parameter": "movestats_cart", "greater": 0.5}]},
+            {"from": "roll", "to": "still", "conditions": [{"parameter": "movestats_cart", "less": 0.5}]}]}
+    stages = [0, 15, 25, 35, 45]
+    bounds = [-1e9, 7.5, 20, 30, 40, 1e9]
+    heap_transitions = []
+    for i, stage in enumerate(stages):
+        conds = []
+        if i > 0:
+            conds.append({"parameter": "trash_stauts", "greater": bounds[i]})
+        if i < len(stages) - 1:
+            conds.append({"parameter": "trash_stauts", "less": bounds[i + 1]})
+        heap_transitions.append({"from": "any", "to": "heap_%02d" % stage, "conditions": conds})
+    out["heap"] = {
+        "parameters": [{"name": "trash_stauts", "type": "float"}, {"name": "movestats", "type": "float"}],
+        "entry": "heap_00",
+        "states": [{"name": "heap_%02d" % s_, "frames": ["cart/trash_%02d" % s_]} for s_ in stages],
+        "transitions": heap_transitions}
+    out["zombie_idle"] = {"states": [{"name": "breathe", "length": 2.4, "loop": True,
+                                      "tracks": [breathe(2.4, 0.02)]}]}
+    out["zombie_changing"] = {"states": [{"name": "cocoon", "length": 0.8, "loop": True,
+                                          "frames": ["zombie/changing_0", "zombie/changing_1"],
+                                          "tracks": [breathe(0.8, 0.035)]}]}
+    out["townsperson"] = {"states": [{"name": "idle", "length": 2.6, "loop": True,
+                                      "tracks": [breathe(2.6, 0.015)]}]}
+    out["pile"] = {"parameters": [trigger("attack_col")], "entry": "rest",
+                   "states": [{"name": "rest"}, {"name": "hit", "length": 0.24, "tracks": [squash(0.24, 0.08)]}],
+                   "transitions": [on("attack_col", "hit"), back("hit", "rest")]}
+    out["machine"] = {"parameters": [trigger("attack_col")], "entry": "hum",
+                      "states": [{"name": "hum", "length": 1.0, "loop": True, "tracks": [breathe(1.0, 0.008)]},
+                                 {"name": "hit", "length": 0.25, "tracks": [squash(0.25, 0.06)]}],
+                      "transitions": [on("attack_col", "hit"), back("hit", "hum")]}
+    for num in (43, 44, 45, 46):
+        idle, hit = "field/monster_%02d_idle" % num, "field/monster_%02d_hit" % num
+        out["monster_%02d" % num] = {
+            "parameters": [trigger("attack_col"), trigger("attack_col1")], "entry": "idle",
+            "states": [{"name": "idle", "length": 1.6, "loop": True, "frames": [idle],
+                        "tracks": [breathe(1.6, 0.03)]},
+                       {"name": "hit", "length": 0.3, "frames": [hit], "tracks": [squash(0.3, 0.06)]},
+                       {"name": "hit_hard", "length": 0.45, "frames": [hit], "tracks": [squash(0.45, 0.12)]}],
+            "transitions": [on("attack_col", "hit"), on("attack_col1", "hit_hard"),
+                            back("hit", "idle"), back("hit_hard", "idle")]}
+    out["portal"] = {"states": [{"name": "swirl", "length": 1.8, "loop": True, "tracks": [breathe(1.8, 0.04)]}]}
+    out["icon_pulse"] = {"states": [{"name": "pulse", "length": 1.2, "loop": True,
+                                     "tracks": [scale_keys((0, 0.55, 0.55), (0.6, 0.62, 0.62), (1.2, 0.55, 0.55))]}]}
+    return out
+
+
+# --- links ----------------------------------------------------------------------------
+
+def links(town, looks):
+    home = area_path(22)
+    hud = "/HUD/"
+    status = hud + "Status/"
+    areas = [22, 20, 21] + list(range(13)) + ["lair"]
+    world = {
+        "BG": home + "/Backdrop_day",
+        "BG_arr": ["areas/area22_day", "areas/area22_evening", "areas/area22_night"],
+        "icon_night_open": town.evening,
+        "tmp_night_arr": town.night,
+        "tmp_inicon_arr": town.door_icons,
+        "tmp_npc_arr": [town.npcs[n] for n in NPC_ORDER],
+        "npc_buy_food_boy": town.npcs["npc_33_buyfood"],
+        "npc_coin_to_gems": town.npcs["01_exchanger"],
+        "deepnight": "/DeepNight",
+        "tmp_object_arr": town.optional,
+        "tmp_safe_arr": town.safes,
+        "object_arr": town.standing,
+        "object_hpbar_frame": ["field/grade_%d" % g for g in range(5)],
+        "final_monster": area_path("lair") + "/Field/final_monster",
+        "finalboss_potal": area_path(12) + "/Passages/finalboss_potal",
+        "locks": home + "/Passages/locks",
+        "gooutGo": home + "/Passages/gooutGo",
+        "time_dot": [hud + "DayTrack/Clock/" + n for n in
+                     ["Marker", "DayStart", "DayEnd", "Evening", "Night", "DeepNight"]],
+        "text_day": hud + "Day/Number",
+        "text_gold": hud + "Money/Coins/Text",
+        "text_dia": hud + "Money/Diamonds/Text",
+        "text_drug": hud + "Money/Medicine/Text",
+        "text_plyer_status": [status + "Health/Text", status + "Food/Text", status + "Water/Text",
+                              status + "Load/Text"],
+        "hud_bar": [status + "Health/Fill", status + "Food/Fill", status + "Water/Fill",
+                    status + "Load/Fill", "/Land_buildings/Canvas/Board/Food/Fill",
+                    "/Land_buildings/Canvas/Board/Water/Fill"],
+        "text_info_food_water": "/Land_buildings/Canvas/Board/Text",
+        "ZHP_bar": status + "Generator/Fill",
+        "player_status_alarm": [hud + "Alarms/" + n for n in ["Health", "Hungry", "Dead", "Overload"]],
+        "player_face": status + "Face",
+        "player_face_arr": ["hud/zombie_face_normal", "hud/zombie_face_worried", "hud/zombie_face_sleeping"],
+        "hp_sprite": ["hud/hp_fill", "hud/hp_fill_field"],
+        "gage_up": [status + "Health/Up", status + "Health/Down"],
+        "minimee": [hud + "Map/Marker_%02d" % i for i in range(14)],
+        "actionbutton_icon": hud + "Action/Icon",
+        "action_icon": ["hud/action_swing", "hud/action_talk", "hud/action_travel"],
+        "new_zombie_alarm": hud + "Menu/Diary/New",
+    }
+    zombie = home + "/Zombie/"
+    tables = {
+        "zombie_color_basic": [zombie + "State_%d" % s_ for s_ in range(9)],
+        "zombie_waiting_time": ["/Land_buildings/Canvas/Countdown/Digit_%d" % i for i in range(4)]
+        + ["/Land_buildings/Canvas/Countdown"],
+        "zombie_speedup_btn": "/Land_buildings/Canvas/ZombieSpeedUp",
+        "zombie_object": [[zombie + "State_%d/Form_%02d" % (g["group"], f["form"]) for f in g["forms"]]
+                          for g in looks["groups"]],
+    }
+    machines = [("gold", 0), ("drug", 1), ("generator", 2)]
+    tutorial = {"machine_onoff_arr": [
+        {"broken_machine": home + "/Machine_%s/broken" % n, "repaired_machine": [home + "/Machine_%s/working" % n]}
+        for n, _ in machines], "practice_pile": home + "/Tutorial_pile"}
+    return {"world_stats": world, "all_stats": tables, "Tutorial_script": tutorial,
+            "areas": {str(area_num(a)) if a != "lair" else "12 (lair)": area_path(a) for a in areas}}
+
+
+# --- writing --------------------------------------------------------------------------
+
+def write(path, doc):
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w", encoding="utf-8") as f:
+        json.dump(doc, f, indent=1, ensure_ascii=False)
+        f.write("\n")
+
+
+def main():
+    town = Town()
+    town.plan_passages()
+    town.plan_waypoints()
+    looks = json.load(open(os.path.join(ROOT, "data", "zombie_looks.json"), encoding="utf-8"))
+    files = {}
+    files["area22.json"] = town.home()
+    for a in (20, 21):
+        files["area%02d.json" % a] = town.town_area(a)
+    for a in range(13):
+        files["area%02d.json" % a] = town.field_area(a)
+    files["area12_lair.json"] = town.lair()
+    order = ["area22.json", "area20.json", "area21.json"] + ["area%02d.json" % a for a in range(13)] \
+        + ["area12_lair.json"]
+    for name, doc in files.items():
+        write(os.path.join(TOWN_DIR, name), doc)
+    write(os.path.join(TOWN_DIR, "town.json"), {"objects": [
+        obj("Town", None, None, [{"include": n} for n in order]), land_buildings()]})
+    write(os.path.join(TOWN_DIR, "hero.json"), hero(town.spots))
+    write(os.path.join(TOWN_DIR, "links.json"), links(town, looks))
+    write(os.path.join(SCENE_DIR, "hud.json"), hud())
+    for name, doc in animators().items():
+        write(os.path.join(ANIM_DIR, name + ".json"), doc)
+
+
+if __name__ == "__main__":
+    main()
