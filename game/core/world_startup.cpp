@@ -20,7 +20,7 @@ void world_stats::Awake() {
     Device_resolution = i_width / i_height;
     if (SaveStore(engine()).get(keys::get_newyear_gift) == 1 && christmasGift)
         christmasGift->SetActive(false);
-    // GetTime: with the day cycle.
+    GetTime();
     // The language-change callback that runs check_zombie_diary: with the diary.
 }
 
@@ -70,7 +70,7 @@ void world_stats::start_step1() {
 // System data, the zombie's state and the derived refreshes.
 void world_stats::start_step2() {
     Load_systemdata();
-    // effect_start: with the notices and effects.
+    effect_start();
     Load_zombie_stats();
     loaded_ = true;
     // check_player_level, check_player_stats: with combat.
@@ -80,22 +80,24 @@ void world_stats::start_step2() {
 // Every start is a new game day, and the checks that depend on it.
 void world_stats::start_step3() {
     day_reset();
-    // check_all_quest: with the quests. check_moneyData: with money.
+    // check_all_quest: with the quests.
+    check_moneyData();
     // check_PlayerhelthData: with the hero's condition. check_machine: with the machines.
 }
 
 // The timed routines and the first run.
 void world_stats::start_step4() {
-    // time_status: with the day cycle. attack: with combat.
+    StartCoroutine("time_status", time_status());
+    // attack: with combat.
     // time_reward1: with the rewards.
     const singletone& settings = singletone::Instance();
     if (settings.first_time == 0) {
-        // ui_enter(36), the first-run welcome when On_tutorial is 0: with the screens.
+        if (settings.On_tutorial == 0) ui_enter(36);  // the first-run welcome
         h::script->_tuto->Load_tuto_completed();
         // check_tutorial: with the tutorial.
     }
     coins_time = 180;
-    // coinsCountTimer: with the day cycle.
+    StartCoroutine("coinsCountTimer", coinsCountTimer());
 }
 
 void world_stats::fit_tall_screen() {

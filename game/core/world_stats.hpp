@@ -6,21 +6,30 @@
 //
 // Implementation by topic: world_state.cpp (the description), world_startup.cpp
 // (creation, start, Start_List), world_save.cpp and world_load.cpp (the save data),
-// world_day.cpp (the day count), world_lifecycle.cpp (every frame, pause, resume, quit).
+// world_day.cpp (the day count), world_lifecycle.cpp (every frame, pause, resume, quit),
+// world_money.cpp and world_bank.cpp (money and the bank), world_clock.cpp (the day clock),
+// world_screens.cpp (screens and navigation), world_notices.cpp (notices and effects).
 
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "engine/core/assets_ref.hpp"
 #include "engine/core/component.hpp"
 #include "engine/core/ref.hpp"
 #include "engine/reflect/describe.hpp"
 #include "engine/routine/routine.hpp"
+#include "game/ui/talk_target.hpp"
 
 namespace eng {
+class Animator;
 class Object;
-}
+class Localize;
+class SpriteRenderer;
+class Text;
+}  // namespace eng
 
 namespace game {
 
@@ -97,6 +106,140 @@ public:
     eng::Ref<eng::Object> final_monster;  ///< hidden once the ending has been reached
     /// The template copied by the diary's rewards, loaded at start.
     eng::Ref<eng::Object> unlock_reward_icon;
+
+    // ---- Money and bank (world_money.cpp, world_bank.cpp) ----
+    eng::Ref<eng::Text> text_gold;  ///< the main screen's three counters
+    eng::Ref<eng::Text> text_dia;
+    eng::Ref<eng::Text> text_drug;
+    /// [0] to [7] the bank's history in guem_ri_data's order, [8] the savings.
+    std::array<eng::Ref<eng::Text>, 9> text_savings{};
+    eng::Ref<eng::Text> text_enter_num;        ///< the keypad's display
+    eng::Ref<eng::Localize> enter_num_prompt;  ///< asks for a deposit or a withdrawal
+
+    /// Redraws the counters, records the highest coin count for the leaderboard and stores
+    /// the money; every change of money ends with it.
+    void check_moneyData();
+    /// The bank's daily result on the savings, and the bank's texts redrawn.
+    void bank_guem_ri_oneshot();
+    /// A new daily result for 5 diamonds, twice per 24-hour window at most.
+    void RefreshBank();
+    /// Opens the keypad: 0 deposit, 1 withdraw.
+    void btn_enter_num(int32_t a);
+    void btn_num(int32_t a);  ///< a digit key, 0 to 9
+    void defult_enter_num();
+    void input_num(int32_t a);
+    void ok_enter_num();
+    void ShowLeaderboard();
+    static void describe_money(eng::TypeBuilder<world_stats>& t);
+
+    // ---- The day clock (world_clock.cpp) ----
+    /// [0] the moving marker, [1] the day's start, [2] its end, [3] to [5] the starts of
+    /// evening, night and deep night; only their world x counts.
+    std::array<eng::Ref<eng::Object>, 6> time_dot{};
+    eng::Ref<eng::SpriteRenderer> BG;                    ///< the sky behind the town
+    std::array<eng::Sprite, 3> BG_arr{};                 ///< day, evening, night
+    std::vector<eng::Ref<eng::Object>> icon_night_open;  ///< shown from evening on
+    std::vector<eng::Ref<eng::Object>> tmp_night_arr;    ///< shown only at night
+    /// The townspeople: 0 to 3 stand every day, the others by chance.
+    std::vector<eng::Ref<eng::Object>> tmp_npc_arr;
+    std::vector<eng::Ref<eng::Object>> tmp_inicon_arr;  ///< shown by day, hidden at night
+    eng::Ref<eng::Object> deepnight;                    ///< the deep-night overlay
+    std::vector<eng::Ref<eng::Object>> tmp_object_arr;  ///< the optional junk piles
+    std::vector<eng::Ref<eng::Object>> tmp_safe_arr;
+    std::vector<eng::Ref<eng::Object>> object_arr;  ///< every field object
+    eng::Ref<eng::Object> npc_buy_food_boy;         ///< stands on days 1 to 5
+    eng::Ref<eng::Object> npc_coin_to_gems;         ///< stands on odd days
+    std::vector<eng::Ref<eng::Object>> gage_up;     ///< [0] shown while health rises at home
+    eng::Ref<eng::Text> text_day;
+
+    /// The one-second clock: the body tick and the day tick while time_onoff.
+    eng::Routine time_status();
+    void time_status_value();
+    void time_day_value();
+    void check_BG_npc();  ///< the phase from the marker's position
+    void night_npcoff();
+    void SetBuyFoodBoyState(bool isActive);
+    void SetCoinsNpcState(bool isActive);
+    /// The time request; its completion, whatever the answer, runs SplitTime.
+    void GetTime(bool isZero = false);
+    /// The device's local date into year … sec and dateString (seconds from 1970-01-01
+    /// 08:00:00; the local midnight when isZero). The reply is not read.
+    void SplitTime(std::string dateTime, bool isZero);
+    /// Unix time from the device clock: seconds when bflag, else milliseconds.
+    int64_t GetTimeStamp(bool bflag) const;
+    /// Minutes (not limited to 59) and seconds, each at least two digits: 3725 → 62:05.
+    static std::string timestring_return(int32_t a);
+    /// The free-coins button's count-down.
+    eng::Routine coinsCountTimer();
+    static void describe_clock(eng::TypeBuilder<world_stats>& t);
+
+    // ---- Screens and navigation (world_screens.cpp) ----
+    /// The screens by number (at least 49: 47 and 48 are the rating prompt and link).
+    std::vector<eng::Ref<eng::Object>> ui_arr;
+    /// The sub-panels of the talk dialog (12) and the repair dialog (35); one shows at a time.
+    std::vector<eng::Ref<eng::Object>> ui_arr_sub;
+    std::vector<eng::Ref<eng::Object>> interface_arr;  ///< the HUD mode sets, at least 3
+    std::vector<eng::Ref<eng::Object>> help_tab;       ///< the help screen's pages
+    std::vector<eng::Ref<eng::Object>> help_tab_btn;   ///< the selected look of each page's tab
+    std::vector<eng::AudioClip> sound_menu;  ///< by index, on the world's own audio source
+    eng::Ref<eng::Object> rateSetup;         ///< the settings' rating button
+    eng::Ref<eng::Object> new_zombie_alarm;  ///< the diary button's new-form badge
+    eng::Ref<eng::Object> locks;             ///< the lock over the way out of the house
+    eng::Ref<eng::Object> gooutGo;           ///< the way out
+    /// Whom the hero talks to, and what the action button then opens.
+    std::vector<talk_target> talk_target_arr;
+    /// Set while the timed-reward advertisement is pending; cleared when screen 32 closes.
+    static inline bool watchBackHomeAd = false;
+
+    /// Shows screen `a` and its companions, closing every other screen first unless `a` is
+    /// one of the overlays 0 and 1.
+    void ui_enter(int32_t a);
+    void ui_exit(int32_t a);
+    void ui_clear();
+    void ui_enter_with_sound(int32_t a);
+    void ui_enter_with_talk(int32_t a);
+    void ui_exit_with_sound(int32_t a);
+    void sound_play(int32_t a);
+    void ui_sub_enter(int32_t a);
+    void interface_btn(int32_t a);
+    void btn_help_tab(int32_t a);
+    void btn_app_quit();
+    /// The talk target named `name`, or null when the table has no row for it.
+    const talk_target* talk_target_of(std::string_view name) const;
+    /// The action button at a talk target: screens above 25 and screen 15 open with the
+    /// screen sound, the others with the talk sound.
+    void enter_talk_screen(int32_t a);
+    static void describe_screens(eng::TypeBuilder<world_stats>& t);
+
+    // ---- Notices and effects (world_notices.cpp) ----
+    /// 0 general effects, 1 the notice box, 2 teleport, 3 refresh, 4 not played here,
+    /// 5 the banners; their animators are taken by effect_start.
+    std::vector<eng::Ref<eng::Object>> effect_object_arr;
+    eng::Ref<eng::Animator> anim_effect_00;
+    eng::Ref<eng::Animator> anim_effect_01;
+    eng::Ref<eng::Animator> anim_effect_02;
+    eng::Ref<eng::Animator> anim_effect_03;
+    eng::Ref<eng::Animator> anim_effect_04;
+    eng::Ref<eng::Animator> anim_effect_05;
+    eng::Ref<eng::Object> cookie_animObject;  ///< the fortune cookie's animation
+    eng::Ref<eng::Animator> cookie_anim;
+    eng::Ref<eng::Text> effect_text;  ///< the notice line
+    eng::Ref<eng::Object> drinkbtn;   ///< the drink button, released by any notice
+
+    /// The notice line of kind `a` (game::notice), popped over the game.
+    void effect_systemtext(int32_t a);
+    /// 0 teleport, 1 sleep, 2 vaccine, 3 loot, 4 fever, 5 money, 6 diamonds, 8 celebration.
+    void effect(int32_t n);
+    void effect_damage();
+    void effect_battle();
+    void effect_refresh();
+    void effect_success();
+    void effect_level();
+    void effect_complete();
+    void effect_yum();
+    /// Takes the effect animators from their objects; start-up runs it before any effect.
+    void effect_start();
+    static void describe_notices(eng::TypeBuilder<world_stats>& t);
 
     void Awake() override;
     void Start() override;

@@ -157,7 +157,9 @@ TEST(BackKey, IsLeftToTheScreensOffThePhone) {
     const int64_t since = run.engine().trace().next();
     run.engine().input().press_back();
     run.frames(1);
-    EXPECT_TRUE(run.engine().trace().of_kind("native", since).empty());
+    // The screens take it (closing one asks for a haptic buzz); the host is never asked to quit.
+    for (const auto& call : run.engine().trace().of_kind("native", since))
+        EXPECT_NE(call["call"], "QuitGame");
 }
 
 class Lifecycle : public ::testing::Test {

@@ -1,0 +1,187 @@
+// Notices and effects: the notice line that every refusal and event pops over the game,
+// and the one-shot screen effects, each an animator trigger on one of the six effect
+// objects, most with a sound.
+
+#include <array>
+
+#include "engine/anim/animator.hpp"
+#include "engine/core/engine.hpp"
+#include "engine/core/object.hpp"
+#include "engine/text/localization.hpp"
+#include "engine/ui/text.hpp"
+#include "game/core/game_script.hpp"
+#include "game/core/save_store.hpp"
+#include "game/core/singletone.hpp"
+#include "game/core/world_stats.hpp"
+#include "game/field/player_stats.hpp"
+#include "game/ui/notice_kinds.hpp"
+#include "game/ui/term_format.hpp"
+
+namespace game {
+
+namespace {
+
+// The effect objects.
+constexpr size_t general_effects = 0;
+constexpr size_t notice_box = 1;
+constexpr size_t teleport_effect = 2;
+constexpr size_t refresh_effect = 3;
+constexpr size_t banner_effects = 5;
+
+constexpr std::array<eng::Ref<eng::Animator> world_stats::*, 6> effect_animators = {
+    &world_stats::anim_effect_00, &world_stats::anim_effect_01, &world_stats::anim_effect_02,
+    &world_stats::anim_effect_03, &world_stats::anim_effect_04, &world_stats::anim_effect_05};
+
+/// The tutorial holds the drink button back up to this step.
+constexpr int32_t drink_tutorial_step = 7;
+
+void trigger(world_stats& world, size_t effect_object, const std::string& name) {
+    if (eng::Animator* animator = (world.*effect_animators[effect_object]).get())
+        animator->SetTrigger(name);
+}
+
+void effect_sound(int32_t a) {
+    if (h::script && h::script->_player_stats) h::script->_player_stats->effectsound_play(a);
+}
+
+/// Any notice releases the drink button, unless fever, auto-play or the tutorial holds it.
+void check_drink_button(world_stats& world) {
+    // The hero's canAutoPlay joins these with the hero's movement.
+    const bool held = world.IsInFever || world.m_bIsWatchAdFever ||
+                      singletone::Instance().On_tutorial <= drink_tutorial_step;
+    if (!held) {
+        world.IsShowDrinkBtn = 1;
+        SaveStore store(world.engine());
+        if (store.get(keys::showdrink) != 1) {
+            store.set(keys::showdrink, 1);
+            store.save();
+        }
+    }
+    if (world.drinkbtn) world.drinkbtn->SetActive(!held);
+}
+
+}  // namespace
+
+void world_stats::describe_notices(eng::TypeBuilder<world_stats>& t) {
+    t.field("effect_object_arr", &world_stats::effect_object_arr);
+    t.field("anim_effect_00", &world_stats::anim_effect_00);
+    t.field("anim_effect_01", &world_stats::anim_effect_01);
+    t.field("anim_effect_02", &world_stats::anim_effect_02);
+    t.field("anim_effect_03", &world_stats::anim_effect_03);
+    t.field("anim_effect_04", &world_stats::anim_effect_04);
+    t.field("anim_effect_05", &world_stats::anim_effect_05);
+    t.field("cookie_animObject", &world_stats::cookie_animObject);
+    t.field("cookie_anim", &world_stats::cookie_anim);
+    t.field("effect_text", &world_stats::effect_text);
+    t.field("drinkbtn", &world_stats::drinkbtn);
+    t.op("effect_systemtext", &world_stats::effect_systemtext);
+    t.op("effect", &world_stats::effect);
+    t.op("effect_damage", &world_stats::effect_damage);
+    t.op("effect_battle", &world_stats::effect_battle);
+    t.op("effect_refresh", &world_stats::effect_refresh);
+    t.op("effect_success", &world_stats::effect_success);
+    t.op("effect_level", &world_stats::effect_level);
+    t.op("effect_complete", &world_stats::effect_complete);
+    t.op("effect_yum", &world_stats::effect_yum);
+    t.op("effect_start", &world_stats::effect_start);
+}
+
+void world_stats::effect_systemtext(int32_t a) {
+    trigger(*this, notice_box, "text");
+    const eng::Localization& words = engine().localization();
+    std::string line = effect_text ? effect_text->text : std::string();
+    if (a == notice::new_day) {
+        line = fill_placeholders(words.Get("main_text_date_format"),
+                                 {words.Get("effect_newday"), zero_padded(day, 2)});
+    } else {
+        effect_sound(0);
+        if (a == notice::ad_delay)
+            line = words.Get(*notice::term(a)) + " " + timestring_return(ADdelay);
+        else if (const std::optional<std::string_view> term = notice::term(a))
+            line = words.Get(*term);
+        // Any other kind pops the box with the line it had.
+    }
+    if (effect_text) effect_text->text = line;
+    engine().emit("notice", {{"value", a}, {"text", line}});
+    check_drink_button(*this);
+}
+
+void world_stats::effect(int32_t n) {
+    switch (n) {
+        case 0:
+            trigger(*this, teleport_effect, "teleport");
+            sound_play(7);
+            break;
+        case 1:
+            trigger(*this, general_effects, "sleep");
+            sound_play(13);
+            break;
+        case 2:
+            trigger(*this, general_effects, "vaccine");
+            sound_play(6);
+            break;
+        case 3:
+            trigger(*this, general_effects, "itemget");
+            break;
+        case 4:
+            trigger(*this, general_effects, "fever");
+            effect_sound(5);
+            break;
+        case 5:
+            trigger(*this, general_effects, "money");
+            effect_sound(4);
+            break;
+        case 6:
+            trigger(*this, general_effects, "dia");
+            effect_sound(4);
+            break;
+        case 8:
+            trigger(*this, general_effects, "celebration");
+            effect_sound(2);
+            break;
+        default:
+            break;
+    }
+}
+
+void world_stats::effect_damage() {
+    trigger(*this, general_effects, "damage");
+    effect_sound(1);
+}
+
+void world_stats::effect_battle() {
+    trigger(*this, general_effects, "battle");
+    // The battle opponent is picked here with combat.
+}
+
+void world_stats::effect_refresh() {
+    trigger(*this, refresh_effect, "refresh");
+}
+
+void world_stats::effect_success() {
+    trigger(*this, banner_effects, "success");
+}
+
+void world_stats::effect_level() {
+    trigger(*this, banner_effects, "levelup");
+    effect_sound(2);
+}
+
+void world_stats::effect_complete() {
+    trigger(*this, banner_effects, "complete");
+}
+
+void world_stats::effect_yum() {
+    trigger(*this, banner_effects, "yum");
+    sound_play(5);
+}
+
+void world_stats::effect_start() {
+    cookie_anim = cookie_animObject ? cookie_animObject->GetComponent<eng::Animator>() : nullptr;
+    for (size_t i = 0; i < effect_animators.size(); ++i) {
+        eng::Object* object = i < effect_object_arr.size() ? effect_object_arr[i].get() : nullptr;
+        this->*effect_animators[i] = object ? object->GetComponent<eng::Animator>() : nullptr;
+    }
+}
+
+}  // namespace game

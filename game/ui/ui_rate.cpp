@@ -1,0 +1,30 @@
+#include "game/ui/ui_rate.hpp"
+
+#include "engine/core/object.hpp"
+#include "engine/ui/button.hpp"
+#include "game/core/game_script.hpp"
+#include "game/core/world_stats.hpp"
+#include "game/ui/child_buttons.hpp"
+
+namespace game {
+
+ENG_DESCRIBE(UI_Rate, eng::Component) {
+    t.op("GoToLink", &UI_Rate::GoToLink);
+    t.op("CloseSelf", &UI_Rate::CloseSelf);
+}
+
+void UI_Rate::Awake() {
+    const std::vector<eng::Button*> buttons = child_buttons(object());
+    if (buttons.size() > 0) buttons[0]->add_listener([this] { GoToLink(); });
+    if (buttons.size() > 1) buttons[1]->add_listener([this] { CloseSelf(); });
+}
+
+void UI_Rate::GoToLink() {
+    if (h::script && h::script->_world) h::script->_world->ui_enter_with_sound(48);
+}
+
+void UI_Rate::CloseSelf() {
+    if (h::script && h::script->_world) h::script->_world->ui_exit_with_sound(47);
+}
+
+}  // namespace game
