@@ -738,16 +738,19 @@ def money():
 
 
 def menu():
-    buttons = [("Bag", "hud/icon_bag"), ("Diary", "hud/icon_diary"), ("Quests", "hud/icon_quest"),
-               ("Hero", "hud/icon_stats"), ("Settings", "hud/icon_settings")]
+    # each button opens its screen (data/scenes/main/screens/README.md); 18 leads to the settings page
+    buttons = [("Bag", "hud/icon_bag", 14), ("Diary", "hud/icon_diary", 25), ("Quests", "hud/icon_quest", 13),
+               ("Hero", "hud/icon_stats", 19), ("Settings", "hud/icon_settings", 18)]
     out = []
-    for i, (name, icon) in enumerate(buttons):
+    for i, (name, icon, screen) in enumerate(buttons):
         children = [w("Icon", rect((0, 6), (96, 96)), [image(icon)])]
         if name == "Diary":
             children.append(w("New", rect((-8, -8), (48, 48), (1, 1), (0.5, 0.5)), [image("ui/badge_new")],
                               active=False))
         out.append(w(name, rect((0, -136 * i), (120, 120), (1, 1), (1, 1)),
-                     [image("ui/button_icon"), {"type": "Button"}], children))
+                     [image("ui/button_icon"),
+                      {"type": "Button", "onClick": [{"target": "/World", "op": "world_stats.ui_enter_with_sound",
+                                                      "args": [screen]}]}], children))
     return w("Menu", rect((-30, -200), (120, 750), TOP_RIGHT, (1, 1)), [], out, scale=(0.7, 0.7))
 
 
@@ -957,6 +960,10 @@ def links(town, looks):
         "actionbutton_icon": hud + "Action/Icon",
         "action_icon": ["hud/action_swing", "hud/action_talk", "hud/action_travel"],
         "new_zombie_alarm": hud + "Menu/Diary/New",
+        # The HUD mode sets: interface_btn(0) leaves only the menu of the home and field HUD,
+        # interface_btn(1) only the day badge of the minimal one; the map shows until either.
+        # The status, money, clock and controls belong to every mode, so they are in no set.
+        "interface_arr": [hud + "Map", hud + "Menu", hud + "Day"],
     }
     zombie = home + "/Zombie/"
     tables = {
