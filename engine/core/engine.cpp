@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <functional>
+#include <utility>
 
 #include "engine/core/log.hpp"
 #include "engine/core/scene.hpp"
@@ -128,6 +129,7 @@ void Engine::frame() {
     if (scene_) events_->route(*scene_, input_);
     if (scene_) scene_->Frame([this] { backend_->present(*scene_); });
     input_.end_frame();
+    if (pending_scene_) load_scene(std::exchange(pending_scene_, std::nullopt).value());
 }
 
 }  // namespace eng

@@ -89,6 +89,10 @@ public:
     /// Replaces the running scene with data/scenes/<name>.json ("none": an empty scene).
     /// False (logged, the old scene kept) when the file does not load.
     bool load_scene(const std::string& name, std::string* error = nullptr);
+    /// Loads the scene once the current frame has been drawn (between frames: at the end of
+    /// the next one), so what the caller has just shown, a loading panel, is seen first. A
+    /// button or a routine may ask for it; load_scene itself would end them mid-call.
+    void load_scene_after_frame(std::string name) { pending_scene_ = std::move(name); }
     /// Adopts an already built scene (tests, tools).
     void set_scene(std::unique_ptr<Scene> scene);
     /// The template data/templates/<name>.json, loaded once; null when it does not load.
@@ -125,6 +129,7 @@ private:
     std::unique_ptr<Scene> scene_;
     std::unique_ptr<Scene> templates_;
     std::map<std::string, const Object*> template_cache_;
+    std::optional<std::string> pending_scene_;
     bool paused_ = false;
     bool quit_requested_ = false;
     static Engine* current_;

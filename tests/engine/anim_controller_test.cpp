@@ -1,5 +1,5 @@
-// Controller files: the faults that refuse one, named by file and entry; and every controller
-// the game ships reads.
+// Controller files: the faults that refuse one, named by file and entry. (That every controller
+// the game ships reads is a game test: its state behaviours are game types.)
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -91,16 +91,6 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& c) { return std::string(c.param.name); });
 
 #undef STATES
-
-TEST(AnimatorControllerFiles, EveryControllerOfTheGameReads) {
-    const auto repo = test_data_root().parent_path().parent_path();
-    Assets assets;
-    assets.scan(repo / "data", repo / "assets");
-    for (const std::string& name : assets.names(AnimatorControllerName::kind)) {
-        SCOPED_TRACE(name);
-        EXPECT_NO_THROW(read_animator_controller(*assets.file("animator", name), assets));
-    }
-}
 
 }  // namespace
 }  // namespace eng::test

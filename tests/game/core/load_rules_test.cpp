@@ -69,7 +69,7 @@ TEST_F(LoadRules, PocketListsApplyAsManyValuesAsAreStored) {
     pocket& beyond = run.slots().pocket_arr[7];  // a slot the lists do not reach
     beyond.stats = 1;
     beyond.item = 4;
-    run.frames(5);
+    run.finish_start_up();
     const auto& pocket = run.slots().pocket_arr;
     EXPECT_EQ(pocket[0].stats, 0);
     EXPECT_EQ(pocket[1].item, 9);
@@ -156,7 +156,7 @@ TEST_F(LoadRules, HealthRestsAtHomeAndTheGeneratorChargesAnywhere) {
         run.open();
         run.load_main();
         run.world().playerGPS = c.area;
-        run.frames(5);
+        run.finish_start_up();
         EXPECT_FLOAT_EQ(run.world().player_HP, c.health_after) << "area " << c.area;
         EXPECT_FLOAT_EQ(run.world().generator, c.generator_after) << "area " << c.area;
     }
@@ -184,7 +184,7 @@ TEST_F(LoadRules, AnAttackBonusThatRanOutWhileAwayEnds) {
     left_ago(300);
     run.load_main();
     run.hero().atk_plustime = 55;
-    run.frames(5);
+    run.finish_start_up();
     EXPECT_EQ(run.hero().atk_plus_onoff, 1);
     EXPECT_EQ(run.hero().atk_plustime, 0);
 }
@@ -196,7 +196,7 @@ TEST_F(LoadRules, TheFinalMonsterStaysAwayOnceTheEndingWasReached) {
         run.load_main();
         eng::Object& monster = run.engine().scene()->CreateObject("monster_45");
         run.world().final_monster = &monster;
-        run.frames(5);
+        run.finish_start_up();
         EXPECT_EQ(monster.active_self(), ending == 0);
     }
 }

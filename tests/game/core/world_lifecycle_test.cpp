@@ -28,12 +28,21 @@ TEST(CameraOffset, FollowsTheScreensWidthToHeightRatio) {
     for (const Case& c : cases) {
         test::GameRun run(c.screen);
         run.load_main();
-        hero_object().localPosition = {12.5f, -3, 0};
-        run.frames(1);
-        const eng::Vec3 cam = run.world().cam->position();
-        EXPECT_FLOAT_EQ(cam.x, 12.5f) << c.screen.width << "x" << c.screen.height;
-        EXPECT_FLOAT_EQ(cam.y, -3 + c.offset) << c.screen.width << "x" << c.screen.height;
-        EXPECT_FLOAT_EQ(cam.z, 0);
+        // Along home's floor, where he starts, away from the camera's first place. His body
+        // settles on the floor over the first frames, so each frame has its own height.
+        eng::Object& hero = hero_object();
+        const float standing = hero.localPosition.y;
+        hero.localPosition.x = 12.5f;
+        for (int frame = 1; frame <= 3; ++frame) {
+            run.frames(1);
+            const eng::Vec3 at = hero.position();
+            ASSERT_NEAR(at.y, standing, 0.02f) << "the floor holds him";
+            const eng::Vec3 cam = run.world().cam->position();
+            EXPECT_FLOAT_EQ(cam.x, 12.5f) << c.screen.width << "x" << c.screen.height;
+            EXPECT_FLOAT_EQ(cam.y, at.y + c.offset)
+                << c.screen.width << "x" << c.screen.height << ", frame " << frame;
+            EXPECT_FLOAT_EQ(cam.z, 0);
+        }
     }
 }
 
@@ -94,7 +103,7 @@ TEST(TallScreen, AShortButtonListIsLeftAlone) {
     test::GameRun run({1080, 2160});
     run.load_main();
     run.world().watchadbtn = {&run.engine().scene()->CreateObject("only_one")};
-    run.frames(5);
+    run.finish_start_up();
     EXPECT_FLOAT_EQ(run.world().watchadbtn[0]->localPosition.y, -16);
 }
 
@@ -251,7 +260,7 @@ TEST(LifecycleBeforeStartUp, TimeAwayBeforeTheLoadsIsCreditedOnce) {
     run.engine().set_paused(true);
     run.set_clock(eng::from_seconds(eng::to_seconds(test::default_clock) + 100));
     run.engine().set_paused(false);
-    run.frames(5);
+    run.finish_start_up();
     EXPECT_EQ(run.world().Interval, 100);
     EXPECT_FLOAT_EQ(run.world().player_HP, 120);
 }

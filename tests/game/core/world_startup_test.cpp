@@ -28,7 +28,7 @@ TEST(WorldStartup, AFreshInstallStartsTheNewGame) {
     EXPECT_EQ(w.use_cart, 0);
     EXPECT_EQ(w.buy_pocket_sheet_data, 0);
     EXPECT_EQ(w.machine_level, (std::array<int32_t, 3>{0, 0, 0}));
-    EXPECT_EQ(w.coins_time, 180);
+    EXPECT_EQ(w.coins_time, 179);  // 180, and the count-down's first second counts at once
 
     const all_stats& t = run.tables();
     for (size_t c = 0; c < t.cart_arr.size(); ++c) EXPECT_EQ(t.cart_arr[c].get, c == 0 ? 1 : 0);
@@ -47,8 +47,10 @@ TEST(WorldStartup, AFreshInstallStartsTheNewGame) {
     EXPECT_EQ(run.hero().level_point, 0);
     EXPECT_EQ(run.tutorial().repair_machine, (std::array<int32_t, 3>{0, 0, 0}));
     EXPECT_EQ(singletone::Instance().On_tutorial, 0);
-    // What the start-up writes back: the day, and the met forms at their full lengths.
+    // What the start-up writes back: the day, the coins as the highest count so far, and the
+    // met forms at their full lengths.
     EXPECT_EQ(run.store().text(keys::Day), "1");
+    EXPECT_EQ(run.store().text(keys::MaxGold), "11000");
     EXPECT_EQ(run.store().text(keys::Zombie5_open), "0,0,0,0,0,0,0,0");
 }
 
@@ -65,8 +67,11 @@ TEST(WorldStartup, EachStepWaitsForTheEndOfTheFrameBefore) {
     run.frames(2);  // steps 2 and 3 at the ends of frames 2 and 3
     EXPECT_EQ(run.world().day, 5);
     run.world().coins_time = 7;
-    run.frames(1);  // step 4 restarts the free-coins count
-    EXPECT_EQ(run.world().coins_time, 180);
+    run.frames(1);  // step 4 restarts the free-coins count at 180, which counts at once
+    EXPECT_EQ(run.world().coins_time, 179);
+    EXPECT_FLOAT_EQ(run.world().player_HP, 50);  // the clock has not ticked yet
+    run.frames(1);                               // its first tick: a second of rest at home
+    EXPECT_FLOAT_EQ(run.world().player_HP, 51.8f);
     run.frames(10);  // and the routine is over: nothing runs twice
     EXPECT_EQ(run.world().day, 5);
 }
@@ -138,11 +143,17 @@ TEST(WorldStartup, ARestartBringsBackEverythingSaved) {
     q.Save_questdata_sub();
     run.tutorial().save_repair_machine();
 
-    run.restart();
+    run.open();
+    run.load_main();
+    run.frames(2);  // steps 0 to 2: everything is loaded, the new day has not begun
+    EXPECT_EQ(run.world().guem_ri_data, (std::array<float, 8>{0.5f, -0.25f, 1, 2, 3, 4, 5, 6}));
+    run.frames(2);  // steps 3 and 4
     const world_stats& r = run.world();
     EXPECT_EQ(r.day, 2);
+    // The new day's bank result: the history ages, and savings over the limit repeat the
+    // newest result and stay as they are.
     EXPECT_EQ(r.savings, 3'000'000'000);
-    EXPECT_EQ(r.guem_ri_data, (std::array<float, 8>{0.5f, -0.25f, 1, 2, 3, 4, 5, 6}));
+    EXPECT_EQ(r.guem_ri_data, (std::array<float, 8>{0.5f, -0.25f, 0.5f, -0.25f, 1, 2, 3, 4}));
     EXPECT_FLOAT_EQ(r.player_HP, 64.5f);
     EXPECT_FLOAT_EQ(r.generator, 420);
     EXPECT_FLOAT_EQ(r.zombie_food, 33.33f);

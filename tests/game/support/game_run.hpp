@@ -86,8 +86,13 @@ public:
     /// Loads the main scene and runs the five start-up steps.
     void start() {
         load_main();
-        frames(5);
+        finish_start_up();
     }
+    /// Step 0 runs as the first frame begins and each later step at the end of a frame, so
+    /// the start-up is over after four frames; the fifth brings the clock's first tick.
+    static constexpr int start_up_frames = 4;
+    /// Runs the start-up of a main scene loaded by load_main().
+    void finish_start_up() { frames(start_up_frames); }
     void frames(int n) {
         for (int i = 0; i < n; ++i) engine_->frame();
     }

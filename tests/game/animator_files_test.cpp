@@ -1,0 +1,24 @@
+// Every animator controller the game ships reads, with the game's own state behaviours known.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "engine/anim/animator_controller.hpp"
+#include "engine/scene/assets.hpp"
+
+namespace game {
+namespace {
+
+TEST(AnimatorControllerFiles, EveryControllerOfTheGameReads) {
+    const std::filesystem::path repo = SCRAPHEART_SOURCE_DIR;
+    eng::Assets assets;
+    assets.scan(repo / "data", repo / "assets");
+    for (const std::string& name : assets.names(eng::AnimatorControllerName::kind)) {
+        SCOPED_TRACE(name);
+        EXPECT_NO_THROW(eng::read_animator_controller(*assets.file("animator", name), assets));
+    }
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,95 @@
+// The title's web addresses come from data/config/links.json; only https addresses are kept,
+// and an address that is not there opens nothing.
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <optional>
+
+#include "engine/backend/headless_backend.hpp"
+#include "engine/core/engine.hpp"
+#include "game/field/title_links.hpp"
+
+namespace game {
+namespace {
+
+/// An engine over a data folder that holds only a links file (or none).
+class LinksRun {
+public:
+    explicit LinksRun(const std::optional<std::string>& links) {
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "scrapheart-links-XXXXXX").string();
+        if (!mkdtemp(pattern.data())) throw std::runtime_error("no temporary folder");
+        root_ = pattern;
+        std::filesystem::create_directories(root_ / "data" / "config");
+        if (links) std::ofstream(root_ / "data" / "config" / "links.json") << *links;
+        eng::EngineOptions o;
+        o.data_root = root_ / "data";
+        o.assets_root = root_ / "assets";
+        engine_ =
+            std::make_unique<eng::Engine>(o, std::make_unique<eng::HeadlessBackend>(o.screen));
+    }
+    ~LinksRun() {
+        engine_.reset();
+        std::error_code ec;
+        std::filesystem::remove_all(root_, ec);
+    }
+    eng::Engine& engine() { return *engine_; }
+
+private:
+    std::filesystem::path root_;
+    std::unique_ptr<eng::Engine> engine_;
+};
+
+struct LinksCase {
+    const char* name;
+    std::optional<std::string> file;
+    TitleLinks expected;
+};
+
+class TitleLinksFile : public ::testing::TestWithParam<LinksCase> {};
+
+TEST_P(TitleLinksFile, KeepsOnlyTheHttpsAddressesItHolds) {
+    LinksRun run(GetParam().file);
+    const TitleLinks links = load_title_links(run.engine());
+    EXPECT_EQ(links.other_game_store, GetParam().expected.other_game_store);
+    EXPECT_EQ(links.privacy_policy, GetParam().expected.privacy_policy);
+    EXPECT_EQ(links.terms_of_use, GetParam().expected.terms_of_use);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, TitleLinksFile,
+    ::testing::Values(LinksCase{"all_three",
+                                R"({"other_game_store": "https://a.example/game",
+                      "privacy_policy": "https://a.example/privacy",
+                      "terms_of_use": "https://a.example/terms"})",
+                                {"https://a.example/game", "https://a.example/privacy",
+                                 "https://a.example/terms"}},
+                      LinksCase{"plain_http_and_other_schemes_are_dropped",
+                                R"({"other_game_store": "http://a.example/game",
+                      "privacy_policy": "file:///etc/passwd",
+                      "terms_of_use": "https://a.example/terms"})",
+                                {"", "", "https://a.example/terms"}},
+                      LinksCase{"missing_and_mistyped_entries",
+                                R"({"privacy_policy": 42, "terms_of_use": "https://"})",
+                                {"", "", ""}},
+                      LinksCase{"not_json", "https://a.example/privacy", {"", "", ""}},
+                      LinksCase{"no_file", std::nullopt, {"", "", ""}}),
+    [](const auto& c) { return std::string(c.param.name); });
+
+TEST(TitleLinks, AnAddressOpensInTheBrowserAndNoneOpensNothing) {
+    LinksRun run(std::nullopt);
+    eng::Engine& engine = run.engine();
+    const int64_t before = engine.trace().next();
+    open_title_link(engine, "", "the privacy policy");
+    EXPECT_TRUE(engine.trace().of_kind("url", before).empty());
+    open_title_link(engine, "https://a.example/privacy", "the privacy policy");
+    const auto opened = engine.trace().of_kind("url", before);
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0]["address"], "https://a.example/privacy");
+}
+
+}  // namespace
+}  // namespace game

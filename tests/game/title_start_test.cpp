@@ -1,0 +1,94 @@
+// The title's start: the six settings it loads for the main scene, and the story screen's fit
+// to wide screens.
+
+#include <gtest/gtest.h>
+
+#include "engine/core/scene.hpp"
+#include "engine/store/secure_prefs.hpp"
+#include "engine/ui/canvas.hpp"
+#include "game/field/intro_script.hpp"
+#include "tests/game/support/game_run.hpp"
+
+namespace game {
+namespace {
+
+void load_title(test::GameRun& run) {
+    if (!run.engine().load_scene("title")) throw std::runtime_error("the title does not load");
+    run.frames(1);
+}
+
+struct SettingCase {
+    const char* key;
+    int32_t singletone::*field;
+};
+
+class TitleSetting : public ::testing::TestWithParam<SettingCase> {};
+
+// Each setting comes from its own key: a value stored under one key shows in its field only.
+TEST_P(TitleSetting, IsLoadedFromItsKey) {
+    test::GameRun run;
+    run.engine().secure_prefs().SetString(GetParam().key, "1");
+    load_title(run);
+    const singletone& s = singletone::Instance();
+    const SettingCase cases[] = {{"first_time", &singletone::first_time},
+                                 {"Ending_complete", &singletone::ending_complete},
+                                 {"BGM_onoff", &singletone::BGM_onoff},
+                                 {"Effect_sound_onoff", &singletone::effect_sound_onoff},
+                                 {"On_tutorial_v2", &singletone::On_tutorial}};
+    for (const SettingCase& c : cases)
+        EXPECT_EQ(s.*c.field, c.field == GetParam().field ? 1 : 0) << c.key;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, TitleSetting,
+    ::testing::Values(SettingCase{"first_time", &singletone::first_time},
+                      SettingCase{"Ending_complete", &singletone::ending_complete},
+                      SettingCase{"BGM_onoff", &singletone::BGM_onoff},
+                      SettingCase{"Effect_sound_onoff", &singletone::effect_sound_onoff},
+                      SettingCase{"On_tutorial_v2", &singletone::On_tutorial}),
+    [](const auto& c) { return std::string(c.param.key); });
+
+TEST(TitleSettings, AnUnreadableValueReadsAsItsDefault) {
+    test::GameRun run;
+    singletone::Instance().On_tutorial = 5;  // left over from an earlier scene
+    run.engine().secure_prefs().SetString("On_tutorial_v2", "three");
+    load_title(run);
+    EXPECT_EQ(singletone::Instance().On_tutorial, 0);
+}
+
+struct ScreenCase {
+    int width, height;
+    bool wide;
+};
+
+class StoryScreenFit : public ::testing::TestWithParam<ScreenCase> {};
+
+TEST_P(StoryScreenFit, OnlyScreensWiderThanNineteenToTenGetTheWideLayout) {
+    test::GameRun run({GetParam().width, GetParam().height});
+    load_title(run);
+    auto& title = run.find<intro_script>();
+    auto& canvas = *run.engine().scene()->Find("Canvas")->GetComponent<eng::Canvas>();
+    const eng::Vec2 scene_resolution = canvas.referenceResolution;
+    title.FitStoryScreen();
+    EXPECT_TRUE(title.isFit);
+    const eng::Vec2 expected = GetParam().wide ? eng::Vec2{487.2f, 225} : scene_resolution;
+    EXPECT_FLOAT_EQ(canvas.referenceResolution.x, expected.x);
+    EXPECT_FLOAT_EQ(canvas.referenceResolution.y, expected.y);
+    // Once per title: a second fit leaves the canvas as it finds it.
+    canvas.referenceResolution = scene_resolution;
+    title.FitStoryScreen();
+    EXPECT_FLOAT_EQ(canvas.referenceResolution.x, scene_resolution.x);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, StoryScreenFit,
+    ::testing::Values(ScreenCase{2340, 1080, true}, ScreenCase{2053, 1080, true},
+                      ScreenCase{2052, 1080, false},  // exactly 1.9
+                      ScreenCase{2040, 1080, false}, ScreenCase{1920, 1080, false},
+                      ScreenCase{1440, 1080, false}),
+    [](const auto& c) {
+        return std::to_string(c.param.width) + "x" + std::to_string(c.param.height);
+    });
+
+}  // namespace
+}  // namespace game
