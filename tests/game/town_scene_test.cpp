@@ -76,7 +76,9 @@ TEST_F(TownScene, EveryPassageLeadsToASpotInTheAreaItNames) {
         ASSERT_NE(spot, nullptr);
         EXPECT_EQ(area_of(*spot), p->GPS_target) << spot->path();
         // Only the way out of the house and the final portal wait to be shown.
-        if (!o.active_self()) EXPECT_TRUE(o.name() == "gooutGo" || o.name() == "finalboss_potal");
+        if (!o.active_self()) {
+            EXPECT_TRUE(o.name() == "gooutGo" || o.name() == "finalboss_potal") << o.path();
+        }
     }
 }
 
