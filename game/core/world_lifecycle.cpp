@@ -41,7 +41,7 @@ void world_stats::leave() {
     // Before start-up has loaded the state there is nothing of this run to keep, and
     // saving would overwrite the stored game with the fields' initial values.
     if (!loaded_) return;
-    // check_moneyData: with money.
+    check_moneyData();
     Save_playerhelthdata();
     Save_zombie_changing();
     Save_systemdata();

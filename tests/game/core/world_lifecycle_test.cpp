@@ -122,18 +122,19 @@ TEST(SeasonalGift, StaysHiddenOnceTaken) {
     }
 }
 
-TEST(FirstRun, TheRepairFlagsFollowTheTutorialsProgress) {
+TEST(FirstRun, TheWelcomeAndTheRepairFlagsFollowTheTutorialsProgress) {
     struct Case {
         int32_t first_time;
         const char* stored_step;
         int32_t step;
         bool skip_last;
         std::array<int32_t, 3> flags;
+        bool welcome;  // screen 36
     };
     const Case cases[] = {
-        {0, "0", 0, false, {1, 0, 0}},  // a first start
-        {0, "3", 3, false, {1, 0, 0}},  // under way, not finished
-        {1, "8", 8, false, {1, 1, 1}},  // finished: every machine works
+        {0, "0", 0, false, {1, 0, 0}, true},   // a first start
+        {0, "3", 3, false, {1, 0, 0}, false},  // under way, not finished
+        {1, "8", 8, false, {1, 1, 1}, false},  // finished: every machine works
     };
     for (const Case& c : cases) {
         test::GameRun run;
@@ -149,6 +150,7 @@ TEST(FirstRun, TheRepairFlagsFollowTheTutorialsProgress) {
         EXPECT_EQ(run.tutorial().repair_machine, c.flags);
         EXPECT_EQ(run.tutorial().tutorial_arr[2].tuto_completed, 1);
         EXPECT_EQ(run.tutorial().tutorial_arr[3].tuto_completed, 0);
+        EXPECT_EQ(run.world().ui_arr.at(36)->active_self(), c.welcome) << c.stored_step;
     }
 }
 
