@@ -39,12 +39,24 @@ Engine::~Engine() {
     if (current_ == this) current_ = nullptr;
 }
 
-PrefStore& Engine::prefs() { return platform_->prefs.plain(); }
-SecurePrefs& Engine::secure_prefs() { return platform_->prefs.secure(); }
-NativeHost& Engine::native() { return platform_->native; }
-Ads& Engine::ads() { return platform_->ads; }
-Http& Engine::http() { return platform_->http; }
-void Engine::open_url(const std::string& address) { platform_->browser.open_url(address); }
+PrefStore& Engine::prefs() {
+    return platform_->prefs.plain();
+}
+SecurePrefs& Engine::secure_prefs() {
+    return platform_->prefs.secure();
+}
+NativeHost& Engine::native() {
+    return platform_->native;
+}
+Ads& Engine::ads() {
+    return platform_->ads;
+}
+Http& Engine::http() {
+    return platform_->http;
+}
+void Engine::open_url(const std::string& address) {
+    platform_->browser.open_url(address);
+}
 
 void Engine::emit(const std::string& kind, nlohmann::json members) {
     trace_.add(kind, std::move(members), time_.time());
