@@ -40,6 +40,22 @@ void Scene::for_each_object(const std::function<void(Object&)>& visit) const {
     walk(*root_);
 }
 
+Object* Scene::FindByName(std::string_view name) const {
+    Object* found = nullptr;
+    std::function<bool(Object&)> walk = [&](Object& o) {
+        for (const auto& child : o.children_) {
+            if (child->name_ == name && !child->destroyed_) {
+                found = child.get();
+                return true;
+            }
+            if (walk(*child)) return true;
+        }
+        return false;
+    };
+    walk(*root_);
+    return found;
+}
+
 Component* Scene::FindComponent(const TypeDesc& type) const {
     Component* found = nullptr;
     std::function<bool(Object&)> walk = [&](Object& o) {

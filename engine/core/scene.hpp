@@ -35,6 +35,15 @@ public:
 
     /// "/a/b" or "a/b" from the root; null when there is none.
     Object* Find(std::string_view path) const;
+    /// The first object named `name` in scene order, active or not, wherever it stands; null
+    /// when there is none. For the few objects agreed on by name alone.
+    Object* FindByName(std::string_view name) const;
+    /// The component T of the first object named `name`, or null.
+    template <class T>
+    T* FindByName(std::string_view name) const {
+        Object* object = FindByName(name);
+        return object ? object->GetComponent<T>() : nullptr;
+    }
     /// Every object in scene order (depth first), active or not, the root excluded.
     void for_each_object(const std::function<void(Object&)>& visit) const;
     /// The first component of `type` in scene order, or null.

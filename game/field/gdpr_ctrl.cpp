@@ -8,7 +8,6 @@
 #include "engine/ui/rect_transform.hpp"
 #include "game/core/save_store.hpp"
 #include "game/field/intro_script.hpp"
-#include "game/field/named_object.hpp"
 
 namespace game {
 
@@ -59,7 +58,7 @@ void GDPRCTRL::AgreePrivacy() {
     store.set(keys::PrivacyPolicy, 1);
     store.save();
     object().SetActive(false);
-    if (auto* title = find_named_component<intro_script>(scene(), "intro_script"))
+    if (auto* title = scene().FindByName<intro_script>("intro_script"))
         title->btn_game_start();
     else
         eng::log_error("the title has no object \"intro_script\" with its title component");

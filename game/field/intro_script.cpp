@@ -13,7 +13,6 @@
 #include "game/core/save_store.hpp"
 #include "game/core/singletone.hpp"
 #include "game/field/gdpr_ctrl.hpp"
-#include "game/field/named_object.hpp"
 #include "game/services/ro_native_bridge.hpp"
 
 namespace game {
@@ -147,7 +146,7 @@ void intro_script::btn_storelink(int32_t a) {
 
 bool intro_script::consent_given() {
     if (SaveStore(engine()).get(keys::PrivacyPolicy) != 0) return true;
-    if (auto* gate = find_named_component<GDPRCTRL>(scene(), "GDPR"))
+    if (auto* gate = scene().FindByName<GDPRCTRL>("GDPR"))
         gate->OpenPrivacyWindow();
     else
         eng::log_error("the title has no consent window (an object \"GDPR\" with a GDPRCTRL)");
@@ -204,7 +203,7 @@ void intro_script::FitStoryScreen() {
     if (screen.height <= 0 ||
         static_cast<float>(screen.width) / static_cast<float>(screen.height) <= wide_screen_ratio)
         return;
-    if (auto* canvas = find_named_component<eng::Canvas>(scene(), "Canvas"))
+    if (auto* canvas = scene().FindByName<eng::Canvas>("Canvas"))
         canvas->referenceResolution = wide_story_resolution;
 }
 

@@ -33,6 +33,17 @@ TEST(SceneLoader, BuildsObjectsFieldsIncludesAndReferences) {
     EXPECT_EQ(included->GetComponent<Probe>()->target.get(), included);  // "." is itself
 }
 
+TEST(SceneLoader, ObjectsAreFoundByNameWhereverTheyStandActiveOrNot) {
+    TestEngine t;
+    ASSERT_TRUE(t.engine.load_scene("loader_main"));
+    Scene& s = t.scene();
+    EXPECT_EQ(s.FindByName("included"), s.Find("/world/included"));
+    EXPECT_EQ(s.FindByName<Probe>("panel"), s.Find("/ui/panel")->GetComponent<Probe>());
+    EXPECT_EQ(s.FindByName("nowhere"), nullptr);
+    s.Destroy(*s.Find("/ui/panel"));
+    EXPECT_EQ(s.FindByName("panel"), nullptr);
+}
+
 struct Fault {
     const char* name;
     const char* scene;
