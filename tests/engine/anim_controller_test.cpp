@@ -4,6 +4,7 @@
 
 #include <fstream>
 
+#include "common/temp_dir.hpp"
 #include "engine/anim/animator_controller.hpp"
 #include "engine/scene/assets.hpp"
 #include "engine/scene/scene_loader.hpp"
@@ -22,8 +23,7 @@ class AnimatorControllerFault : public ::testing::TestWithParam<ControllerFault>
 
 TEST_P(AnimatorControllerFault, IsRefusedNamingFileAndEntry) {
     TestEngine t;
-    const auto dir = std::filesystem::temp_directory_path() / "scrapheart_controller_test";
-    std::filesystem::create_directories(dir);
+    const test_support::TempDir dir("scrapheart-controller");
     const auto file = dir / (std::string(GetParam().name) + ".json");
     std::ofstream(file) << GetParam().json;
     try {

@@ -1,10 +1,10 @@
 // Audio sources over the silent output: what plays, for how long, how loud, and what the
 // trace says of it.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <fstream>
 
+#include "common/temp_dir.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "engine/audio/clip_length.hpp"
 #include "engine/audio/silent_audio.hpp"
@@ -80,17 +80,14 @@ void write_ogg(const fs::path& file, uint32_t rate, uint64_t samples) {
 /// A data root of its own, with sounds: test/quarter (0.25 s), test/half (0.5 s).
 struct SoundFolder {
     SoundFolder() {
-        std::string pattern = (fs::temp_directory_path() / "scrapheart-audio-XXXXXX").string();
-        root = mkdtemp(pattern.data());
         fs::create_directories(sounds());
         write_wav(sounds() / "quarter.wav", 8000, 1, 8, 2000);
         write_wav(sounds() / "half.wav", 22050, 2, 16, 11025, true);
         write_ogg(sounds() / "long.ogg", 44100, 66150);
         std::ofstream(sounds() / "broken.wav") << "not a sound";
     }
-    ~SoundFolder() { fs::remove_all(root); }
     fs::path sounds() const { return root / "assets" / "sounds" / "test"; }
-    fs::path root;
+    test_support::TempDir root{"scrapheart-audio"};
 };
 
 struct Length {
@@ -113,7 +110,7 @@ INSTANTIATE_TEST_SUITE_P(AudioCases, AudioClipLength,
 
 struct AudioFixture : ::testing::Test {
     SoundFolder folder;
-    TestEngine t{folder.root};
+    TestEngine t{folder.root.path()};
     Object& object = t.scene().CreateObject("speaker");
     const SilentAudio& out = dynamic_cast<SilentAudio&>(t.engine.backend().audio());
 

@@ -5,6 +5,7 @@
 
 #include <sstream>
 
+#include "common/temp_dir.hpp"
 #include "engine/console/console.hpp"
 #include "engine/console/console_registry.hpp"
 #include "engine/store/pref_store.hpp"
@@ -58,11 +59,9 @@ TEST(ConsoleStream, AnswersEachLineInOrderAndSkipsBlankLines) {
 }
 
 TEST(ConsoleStream, QuitRunsTheQuitSequenceSavesAnswersAndStopsReading) {
-    const auto dir =
-        std::filesystem::temp_directory_path() / ("scrapheart-quit-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(dir);
+    const test_support::TempDir dir("scrapheart-quit");
     EngineOptions options = test_options(test_data_root());
-    options.data_dir = dir;
+    options.data_dir = dir.path();
     {
         Engine engine(options, std::make_unique<HeadlessBackend>(ScreenSize{}));
         engine.load_scene("none");
@@ -81,7 +80,6 @@ TEST(ConsoleStream, QuitRunsTheQuitSequenceSavesAnswersAndStopsReading) {
         Engine engine(options, std::make_unique<HeadlessBackend>(ScreenSize{}));
         EXPECT_EQ(engine.prefs().GetInt("left_at"), 1234) << "saved after the quit sequence";
     }
-    std::filesystem::remove_all(dir);
 }
 
 TEST(ConsoleStream, AGameThatAsksToQuitIsAnsweredThenEndsThroughTheQuitSequence) {

@@ -4,6 +4,7 @@
 
 #include <fstream>
 
+#include "common/temp_dir.hpp"
 #include "engine/anim/animator.hpp"
 #include "engine/audio/audio_source.hpp"
 #include "engine/physics/circle_collider2d.hpp"
@@ -15,8 +16,7 @@ namespace eng::test {
 namespace {
 
 std::filesystem::path write_scene(const std::string& name, const std::string& text) {
-    const auto dir = std::filesystem::temp_directory_path() / "scrapheart_physics_scene_test";
-    std::filesystem::create_directories(dir);
+    static const test_support::TempDir dir("scrapheart-physics-scene");
     const auto file = dir / (name + ".json");
     std::ofstream(file) << text;
     return file;

@@ -5,6 +5,7 @@
 
 #include <fstream>
 
+#include "common/temp_dir.hpp"
 #include "engine/platform/ads.hpp"
 #include "engine/platform/native_host.hpp"
 #include "engine/store/pref_store.hpp"
@@ -131,21 +132,13 @@ TEST(PlatformBrowser, AnAddressIsTracedAsItIs) {
 
 /// An engine with its store in a fresh folder.
 struct PlatformStore : ::testing::Test {
-    PlatformStore() {
-        dir = fs::temp_directory_path() /
-              ("scrapheart-store-" + std::to_string(::getpid()) + "-" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-    }
-    ~PlatformStore() override { fs::remove_all(dir); }
     std::unique_ptr<Engine> engine() {
         EngineOptions o = test_options(test_data_root());
-        o.data_dir = dir;
+        o.data_dir = dir.path();
         o.secret_file = dir / "secret.key";
         return std::make_unique<Engine>(o, std::make_unique<HeadlessBackend>(ScreenSize{}));
     }
-    fs::path dir;
+    test_support::TempDir dir{"scrapheart-store"};
 };
 
 TEST_F(PlatformStore, SavedEntriesPlainAndSecureSurviveTheEngine) {

@@ -3,6 +3,7 @@
 
 #include <fstream>
 
+#include "common/temp_dir.hpp"
 #include "engine/render/picture_size.hpp"
 
 namespace eng::test {
@@ -27,8 +28,8 @@ class PictureSize : public ::testing::TestWithParam<SizeCase> {};
 
 TEST_P(PictureSize, ComesFromTheFileHeader) {
     const SizeCase& c = GetParam();
-    const auto file = std::filesystem::temp_directory_path() /
-                      ("scrapheart_render_size_" + std::string(c.name) + c.extension);
+    const test_support::TempDir dir("scrapheart-picture-size");
+    const auto file = dir / (std::string(c.name) + c.extension);
     std::ofstream(file, std::ios::binary) << c.content;
     const auto size = picture_file_size(file);
     ASSERT_EQ(size.has_value(), c.expected.has_value());

@@ -3,6 +3,7 @@
 
 #include <fstream>
 
+#include "common/temp_dir.hpp"
 #include "engine/scene/scene_loader.hpp"
 #include "support/probe.hpp"
 #include "support/test_engine.hpp"
@@ -53,12 +54,11 @@ struct Fault {
 class LoadFault : public ::testing::TestWithParam<Fault> {
 protected:
     std::filesystem::path write(const std::string& text) {
-        auto dir = std::filesystem::temp_directory_path() / "scrapheart_loader_test";
-        std::filesystem::create_directories(dir);
-        auto file = dir / (std::string(GetParam().name) + ".json");
+        auto file = dir_ / (std::string(GetParam().name) + ".json");
         std::ofstream(file) << text;
         return file;
     }
+    test_support::TempDir dir_{"scrapheart-loader"};
 };
 
 TEST_P(LoadFault, FailsNamingFileObjectAndFieldAndLeavesNothing) {

@@ -2,6 +2,7 @@
 // the three fill methods, and pictures that are missing.
 #include <gtest/gtest.h>
 
+#include "common/temp_dir.hpp"
 #include "sdl_test_support.hpp"
 
 namespace eng::test {
@@ -154,8 +155,8 @@ TEST(SpritePictureCache, AStillPictureIsRasterisedOnceMoreAtItsExactSizeThenNeve
 
 TEST(SpriteScreenshot, WritesTheFrameAsPng) {
     draw({command(solid())});
-    const auto file = std::filesystem::temp_directory_path() / "scrapheart-sdl-test" / "shot.png";
-    std::filesystem::remove(file);
+    const test_support::TempDir dir("scrapheart-sdl");
+    const auto file = dir / "shot.png";
     std::string error;
     ASSERT_TRUE(offscreen().write_png(file, error)) << error;
     EXPECT_GT(std::filesystem::file_size(file), 0u);

@@ -3,6 +3,7 @@
 
 #include <fstream>
 
+#include "common/temp_dir.hpp"
 #include "engine/text/localization.hpp"
 #include "engine/text/localize.hpp"
 #include "engine/ui/text.hpp"
@@ -82,7 +83,8 @@ TEST_F(LocalizationTest, ASubscriptionMayOutliveTheService) {
 
 /// A data folder with a term file, the language table (no terms) and a broken file.
 std::filesystem::path data_folder() {
-    const auto root = std::filesystem::temp_directory_path() / "scrapheart_text_data";
+    static const test_support::TempDir dir("scrapheart-text-data");
+    const auto& root = dir.path();
     std::filesystem::create_directories(root / "localization");
     std::ofstream(root / "localization" / "bank.json") << kTerms;
     std::ofstream(root / "localization" / "language.json")

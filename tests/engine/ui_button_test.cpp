@@ -4,6 +4,7 @@
 
 #include <fstream>
 
+#include "common/temp_dir.hpp"
 #include "engine/scene/scene_loader.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/canvas_group.hpp"
@@ -74,8 +75,8 @@ class BadBinding : public ::testing::TestWithParam<BindingFault> {};
 
 TEST_P(BadBinding, FailsTheLoadNamingFileObjectAndField) {
     UiScene ui;
-    const auto file = std::filesystem::temp_directory_path() /
-                      ("scrapheart_ui_binding_" + std::string(GetParam().name) + ".json");
+    const test_support::TempDir dir("scrapheart-ui-binding");
+    const auto file = dir / (std::string(GetParam().name) + ".json");
     std::ofstream(file) << R"({"objects": [
         {"name": "World", "components": [{"type": "Probe"}]},
         {"name": "Canvas", "components": [{"type": "Canvas"}], "children": [

@@ -2,12 +2,12 @@
 // and an address that is not there opens nothing.
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <optional>
 
+#include "common/temp_dir.hpp"
 #include "engine/backend/headless_backend.hpp"
 #include "engine/core/engine.hpp"
 #include "game/field/title_links.hpp"
@@ -19,27 +19,18 @@ namespace {
 class LinksRun {
 public:
     explicit LinksRun(const std::optional<std::string>& links) {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "scrapheart-links-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) throw std::runtime_error("no temporary folder");
-        root_ = pattern;
-        std::filesystem::create_directories(root_ / "data" / "config");
-        if (links) std::ofstream(root_ / "data" / "config" / "links.json") << *links;
+        std::filesystem::create_directories(root_.path() / "data" / "config");
+        if (links) std::ofstream(root_.path() / "data" / "config" / "links.json") << *links;
         eng::EngineOptions o;
-        o.data_root = root_ / "data";
-        o.assets_root = root_ / "assets";
+        o.data_root = root_.path() / "data";
+        o.assets_root = root_.path() / "assets";
         engine_ =
             std::make_unique<eng::Engine>(o, std::make_unique<eng::HeadlessBackend>(o.screen));
-    }
-    ~LinksRun() {
-        engine_.reset();
-        std::error_code ec;
-        std::filesystem::remove_all(root_, ec);
     }
     eng::Engine& engine() { return *engine_; }
 
 private:
-    std::filesystem::path root_;
+    test_support::TempDir root_{"scrapheart-links"};
     std::unique_ptr<eng::Engine> engine_;
 };
 

@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
@@ -36,9 +35,7 @@ class TownPictures : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         reset_settings();
-        std::string pattern = (fs::temp_directory_path() / "scrapheart-shots-XXXXXX").string();
-        ASSERT_TRUE(mkdtemp(pattern.data()));
-        saves_ = pattern;
+        saves_ = std::make_unique<test_support::TempDir>("scrapheart-shots");
         const char* dir = std::getenv("SCRAPHEART_SCREENSHOTS");
         out_ = dir && *dir ? fs::path(dir) : fs::current_path() / "screenshots";
         fs::create_directories(out_);
@@ -50,8 +47,8 @@ protected:
         eng::EngineOptions o;
         o.data_root = source_dir() / "data";
         o.assets_root = source_dir() / "assets";
-        o.data_dir = saves_;
-        o.secret_file = saves_ / "secret.key";
+        o.data_dir = saves_->path();
+        o.secret_file = *saves_ / "secret.key";
         o.seed = 1;
         o.screen = {1920, 1080};
         engine_ = std::make_unique<eng::Engine>(o, std::move(backend));
@@ -64,8 +61,7 @@ protected:
     }
     static void TearDownTestSuite() {
         engine_.reset();
-        std::error_code ec;
-        fs::remove_all(saves_, ec);
+        saves_.reset();
     }
 
     static void frames(int n) {
@@ -134,12 +130,14 @@ protected:
     static std::unique_ptr<eng::Engine> engine_;
     static eng::SdlOffscreenRenderer* renderer_;
     static eng::HeadlessBackend* backend_;
-    static fs::path saves_, out_;
+    static std::unique_ptr<test_support::TempDir> saves_;
+    static fs::path out_;
 };
 std::unique_ptr<eng::Engine> TownPictures::engine_;
 eng::SdlOffscreenRenderer* TownPictures::renderer_ = nullptr;
 eng::HeadlessBackend* TownPictures::backend_ = nullptr;
-fs::path TownPictures::saves_, TownPictures::out_;
+std::unique_ptr<test_support::TempDir> TownPictures::saves_;
+fs::path TownPictures::out_;
 
 struct AreaView {
     std::string name;  ///< of the picture

@@ -1,12 +1,11 @@
 #include "scenario.hpp"
 
-#include <unistd.h>
-
 #include <fstream>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
 
+#include "common/temp_dir.hpp"
 #include "engine/backend/headless_backend.hpp"
 #include "engine/console/console.hpp"
 #include "engine/core/engine.hpp"
@@ -19,20 +18,6 @@ namespace fs = std::filesystem;
 using json = nlohmann::json;
 
 namespace {
-
-/// A fresh folder for the run's saves, removed afterwards.
-struct TempDir {
-    TempDir() {
-        std::string pattern = (fs::temp_directory_path() / "scrapheart-scenario-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary folder");
-        path = pattern;
-    }
-    ~TempDir() {
-        std::error_code ec;
-        fs::remove_all(path, ec);
-    }
-    fs::path path;
-};
 
 struct Options {
     std::string scene = "title";
@@ -115,7 +100,7 @@ json request_of(const json& line) {
 std::string run_scenario(const fs::path& file, const DataRoots& roots) {
     std::ifstream in(file);
     if (!in) return file.string() + ": cannot be read\n";
-    TempDir data_dir;
+    test_support::TempDir data_dir{"scrapheart-scenario"};
     Options options;
     std::unique_ptr<Game> game;
     std::string text;
@@ -140,10 +125,10 @@ std::string run_scenario(const fs::path& file, const DataRoots& roots) {
             if (line.contains("restart")) {
                 // The same saves, a new process: whatever was not saved is lost.
                 game.reset();
-                game = std::make_unique<Game>(options, roots, data_dir.path);
+                game = std::make_unique<Game>(options, roots, data_dir.path());
                 continue;
             }
-            if (!game) game = std::make_unique<Game>(options, roots, data_dir.path);
+            if (!game) game = std::make_unique<Game>(options, roots, data_dir.path());
             if (game->console->finished())
                 throw std::runtime_error("a request after quit (restart first)");
 

@@ -2,7 +2,6 @@
 // Small helpers shared by the store's tests: a scratch folder and direct access to the
 // database file, as a player with an SQLite browser would have.
 #include <sqlite3.h>
-#include <stdlib.h>
 
 #include <filesystem>
 #include <fstream>
@@ -11,29 +10,11 @@
 #include <string>
 #include <vector>
 
+#include "common/temp_dir.hpp"
+
 namespace store_test {
 
-class TempDir {
-public:
-    TempDir() {
-        auto pattern =
-            (std::filesystem::temp_directory_path() / "scrapheart-store-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-        path_ = pattern;
-    }
-    ~TempDir() {
-        std::error_code ec;
-        std::filesystem::remove_all(path_, ec);
-    }
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-
-    const std::filesystem::path& path() const { return path_; }
-    std::filesystem::path operator/(const std::string& name) const { return path_ / name; }
-
-private:
-    std::filesystem::path path_;
-};
+using test_support::TempDir;
 
 inline std::string read_file(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);

@@ -2,12 +2,11 @@
 // One run of the game over its own data, headless, with a save folder that outlives
 // restarts (a restart is a new engine on the same saves, as a new process would be).
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <memory>
 #include <string>
 
+#include "common/temp_dir.hpp"
 #include "engine/backend/headless_backend.hpp"
 #include "engine/core/device_clock.hpp"
 #include "engine/core/engine.hpp"
@@ -42,18 +41,10 @@ inline void reset_settings() {
 class GameRun {
 public:
     explicit GameRun(eng::ScreenSize screen = {1920, 1080}) : screen_(screen) {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "scrapheart-game-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) throw std::runtime_error("no temporary folder");
-        saves_ = pattern;
         reset_settings();
         open();
     }
-    ~GameRun() {
-        close();
-        std::error_code ec;
-        std::filesystem::remove_all(saves_, ec);
-    }
+    ~GameRun() { close(); }
     GameRun(const GameRun&) = delete;
     GameRun& operator=(const GameRun&) = delete;
 
@@ -66,7 +57,7 @@ public:
         const std::filesystem::path root = SCRAPHEART_SOURCE_DIR;
         o.data_root = root / "data";
         o.assets_root = root / "assets";
-        o.data_dir = saves_;
+        o.data_dir = saves_.path();
         o.secret_file = saves_ / "secret.key";
         o.seed = 1;
         o.screen = screen_;
@@ -117,7 +108,7 @@ public:
 
 private:
     eng::ScreenSize screen_;
-    std::filesystem::path saves_;
+    test_support::TempDir saves_{"scrapheart-game"};
     std::unique_ptr<eng::Engine> engine_;
 };
 
