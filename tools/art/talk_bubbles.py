@@ -19,14 +19,9 @@ from fontTools.pens.svgPathPen import SVGPathPen
 from fontTools.pens.transformPen import TransformPen
 from fontTools.ttLib import TTFont
 
-ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
-FOLDER = os.path.join(ROOT, "assets", "pictures", "talk")
+from svg_kit import OL as OUTLINE, PANEL, PANEL_SHADE, PICTURES, WHITE
 
-# The interface palette (tools/art/ui_svg.py): panel body, its inner shade, the warm outline.
-PANEL = "#f4e4c1"
-PANEL_SHADE = "#e2c997"
-OUTLINE = "#3b2a22"
-WHITE = "#ffffff"
+FOLDER = os.path.join(PICTURES, "talk")
 
 # Sizes in on-screen pixels (100 per world unit), as the English bubble is drawn.
 OUTLINE_W = 6

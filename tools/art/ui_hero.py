@@ -83,6 +83,13 @@ def eyes(kind):
         d = ("M 25 0 m -2 0 a 2 2 0 1 1 4 0 a 4 4 0 1 1 -8 0 a 6 6 0 1 1 12 0 "
              "a 8 8 0 1 1 -16 0")
         return path(d, None, OL, 3)
+    if kind in ("tired", "spent"):  # the lid half down, or all but shut, over a bagged eye
+        lid = 1 if kind == "tired" else 5
+        return (ellipse(25, 1, 5.8, 8.2, OL, None) + circle(26.8, 2, 2.2, WHITE, None)
+                + path(f"M 17 {lid} Q 25 {lid - 4} 33 {lid} L 33 -10 L 17 -10 Z", SKIN, None)
+                + path(f"M 17 {lid} Q 25 {lid - 4} 33 {lid}", None, OL, 4.5)
+                + path("M 19 13 Q 25 16 31 13", None, SKIN_SHADE, 3)
+                + line(17, -13, 31, -12, OL, 4.5))
     if kind == "fierce":
         return (ellipse(25, 1, 5.8, 7.5, OL, None) + circle(26.8, -2.4, 2.4, WHITE, None)
                 + line(16, -15, 32, -10, OL, 5))
@@ -98,6 +105,8 @@ def mouth(kind):
         return path("M 29 21 L 44 19 L 43 26 L 30 27 Z", WHITE, OL, 4) + line(36, 20, 36, 27, OL, 2)
     if kind == "flat":
         return path("M 30 24 Q 36 26 42 24", None, OL, 4.5)
+    if kind == "pant":  # out of breath
+        return path("M 27 18 Q 35 38 45 17 Z", "#8a3a33", OL, 4) + ellipse(36.5, 28.5, 5, 3, "#f08a9a", None)
     if kind == "oh":
         return ellipse(37, 24, 4, 5, "#8a3a33", OL, 4)
     raise ValueError(kind)

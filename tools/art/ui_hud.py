@@ -2,6 +2,7 @@
 button, map and markers, day track and the small button icons."""
 import math
 
+import ui_hero
 import ui_icons as ic
 import ui_zombie_body as zb
 from ui_svg import (OL, WHITE, GOLD, METAL_LIGHT, PANEL, PANEL_SHADE, WOOD, WOOD_DARK, SKIN, Folder,
@@ -41,6 +42,11 @@ def alarm(icon):
     return b
 
 
+def badge(bg):
+    """The round frame of a face badge."""
+    return circle(48, 48, 44, bg, OL, 5)
+
+
 def face(kind):
     # the plain zombie's head, scaled into a round badge
     eyes = {
@@ -65,10 +71,27 @@ def face(kind):
         extra = path("M 186 96 Q 196 112 188 118 Q 178 112 186 96 Z", "#9fd8f0", OL, 3)
     head = zb.head() + eyes + mouth + zb.plain_hair() + extra
     bg = {"normal": "#cfe8c4", "worried": "#f6dca0", "sleeping": "#b9c2e8", "dead": "#c9c0c8"}[kind]
-    b = circle(48, 48, 44, bg, OL, 5)
+    b = badge(bg)
     b += group(head, "translate(48 52) scale(0.52) translate(-130 -118)")
     if kind == "sleeping":
         b += path("M 72 14 l 10 0 l -10 10 l 10 0", None, OL, 6) + path("M 72 14 l 10 0 l -10 10 l 10 0", None, WHITE, 2.5)
+    return b
+
+
+# the hero's face badges, in `player_face_arr` order: eyes, mouth, badge colour, sweat drops
+PLAYER_FACES = {
+    "well": ("open", "smile", "#cfe8c4", ()),
+    "tired": ("tired", "flat", "#f6dca0", ((80, 30, 9),)),
+    "exhausted": ("spent", "pant", "#f4b6a6", ((80, 28, 9), (86, 54, 6.5))),
+}
+
+
+def player_face(kind):
+    # the hero's own head from his figure frames, goggles and all
+    eye, mouth, bg, drops = PLAYER_FACES[kind]
+    b = badge(bg)
+    b += group(ui_hero.head(eye, mouth), "translate(48 48) scale(0.6) translate(4 11)")
+    b += "".join(ic.drop(x, y, r, "#9fd8f0", 3) for x, y, r in drops)
     return b
 
 
@@ -81,6 +104,21 @@ def stick_base():
     return b
 
 
+def stick_mark(side, lit):
+    """A direction mark beside the stick; lit while the hero walks that way."""
+    s = -1 if side == "left" else 1
+    tip, back = 48 + s * 22, 48 - s * 14
+    arrow = [(tip, 48), (back, 30), (back, 66)]
+    if lit:
+        b = circle(48, 48, 46, "#ffd34d", None, opacity=0.5)
+        b += circle(48, 48, 38, "#f0a83a", OL, 5) + circle(48, 48, 30, None, "#f7c873", 4)
+        b += polygon(arrow, WHITE, OL, 5)
+    else:
+        b = circle(48, 48, 38, PANEL, OL, 5) + circle(48, 48, 30, None, PANEL_SHADE, 4)
+        b += polygon(arrow, "#f0a83a", OL, 5)
+    return b + path("M 20 40 Q 26 20 46 16", None, WHITE, 5, opacity=0.7)
+
+
 def stick_knob():
     return (circle(55, 55, 50, PANEL, OL, 6) + circle(55, 55, 36, PANEL_SHADE, None)
             + circle(55, 55, 36, None, "#d4b783", 3) + path("M 24 40 Q 34 18 58 14", None, WHITE, 6))
@@ -91,6 +129,14 @@ def action_button():
     b += circle(100, 96, 92, "#f0a83a", OL, 7)
     b += circle(100, 96, 76, None, "#f7c873", 5)
     b += path("M 34 70 Q 50 26 96 16", None, WHITE, 8, opacity=0.8)
+    return b
+
+
+def action_button_pressed():
+    # the face pushed down onto its lip, the light gone from its top
+    b = circle(100, 102, 92, "#d88d22", OL, 7)
+    b += circle(100, 102, 76, None, "#f0a83a", 5)
+    b += path("M 30 84 Q 44 36 96 22", None, "#b8741a", 8, opacity=0.6)
     return b
 
 
@@ -163,6 +209,31 @@ def day_marker():
     b = path("M 24 60 L 10 38 Q 4 28 10 18 Q 16 6 24 6 Q 32 6 38 18 Q 44 28 38 38 Z", "#ffd34d", OL, 5)
     b += circle(24, 24, 9, "#fff3b0", OL, 3)
     return b
+
+
+# ---------------------------------------------------------------- count-down digits
+
+NUM_W, NUM_H = 70, 100
+# centre lines of the digits' strokes, all in one 40x68 box (x 15-55, y 13-81): every digit takes one width
+DIGITS = [
+    "M 35 13 Q 55 13 55 47 Q 55 81 35 81 Q 15 81 15 47 Q 15 13 35 13 Z",
+    "M 22 24 L 37 13 L 37 81 M 23 81 L 51 81",
+    "M 17 27 Q 19 13 35 13 Q 53 13 53 30 Q 53 44 17 81 L 55 81",
+    "M 17 21 Q 23 13 35 13 Q 53 13 53 29 Q 53 45 34 45 Q 55 45 55 63 Q 55 81 35 81 Q 21 81 15 72",
+    "M 45 81 L 45 13 L 15 61 L 55 61",
+    "M 53 13 L 21 13 L 19 42 Q 26 37 36 37 Q 55 37 55 59 Q 55 81 34 81 Q 21 81 15 73",
+    "M 51 17 Q 45 13 36 13 Q 15 13 15 49 Q 15 81 35 81 Q 55 81 55 61 Q 55 42 36 42 Q 23 42 16 51",
+    "M 15 13 L 55 13 L 30 81",
+    "M 35 45 Q 17 45 17 29 Q 17 13 35 13 Q 53 13 53 29 Q 53 45 35 45 Q 15 45 15 63 Q 15 81 35 81 "
+    "Q 55 81 55 63 Q 55 45 35 45 Z",
+    "M 19 77 Q 25 81 34 81 Q 55 81 55 45 Q 55 13 35 13 Q 15 13 15 33 Q 15 52 34 52 Q 47 52 54 43",
+]
+
+
+def digit(n):
+    # a thick cream stroke in the outline, over a flat shadow of the outline below it
+    d = DIGITS[n]
+    return group(path(d, None, OL, 22), "translate(0 5)") + path(d, None, OL, 22) + path(d, None, "#fff4dc", 11)
 
 
 # ---------------------------------------------------------------- button icons (96x96)
@@ -376,10 +447,18 @@ def main():
                                              + rect(27, 29, 7, 12, "#e0604a", None)), "alarm: the generator is low")
     for k in ("normal", "worried", "sleeping", "dead"):
         f.write(f"zombie_face_{k}", 96, 96, face(k), f"the zombie's face badge: {k}")
+    for i, k in enumerate(PLAYER_FACES):
+        f.write(f"player_face_{k}", 96, 96, player_face(k), f"the hero's face badge: {k} (`player_face_arr` [{i}])")
     f.write("stick_base", 240, 240, stick_base(), "on-screen stick: base ring (left/right arrows)")
     f.write("stick_knob", 110, 110, stick_knob(), "on-screen stick: knob")
+    for side in ("left", "right"):
+        f.write(f"stick_{side}", 96, 96, stick_mark(side, False), f"on-screen stick: the {side} mark at rest")
+        f.write(f"stick_{side}_lit", 96, 96, stick_mark(side, True), f"on-screen stick: the {side} mark, lit "
+                "while the hero walks that way")
     f.write("action_button", 200, 200, action_button(), "action button body; an action icon goes on its centre "
             "(100, 96)")
+    f.write("action_button_pressed", 200, 200, action_button_pressed(), "action button body while pressed; "
+            "its face sits 6 px lower")
     f.write("action_swing", 120, 120, icon_swing(), "action icon: swing")
     f.write("action_talk", 120, 120, icon_talk(), "action icon: talk")
     f.write("action_enter", 120, 120, icon_enter(), "action icon: enter / go through a passage")
@@ -393,6 +472,9 @@ def main():
             "y = 24", defs)
     f.write("day_dot", 28, 28, day_dot(), "a phase dot on the day track (six of them)")
     f.write("day_marker", 48, 64, day_marker(), "the moving marker on the day track; its point is the bottom centre")
+    for n in range(10):
+        f.write(f"num_{n}", NUM_W, NUM_H, digit(n), f"count-down digit {n} (`num_image` [{n}]); every digit "
+                "has the same width")
     for name, fn, role in (("icon_pause", icon_pause, "pause"), ("icon_settings", icon_settings, "settings"),
                            ("icon_bag", icon_bag, "bag / pocket"), ("icon_diary", icon_diary, "zombie diary"),
                            ("icon_quest", icon_quest, "quests"), ("icon_stats", icon_stats, "hero stats")):

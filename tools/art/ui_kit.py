@@ -141,6 +141,12 @@ def card(selected):
     return b
 
 
+def inset(w, h):
+    # Sunk into the panel rather than laid on it: a table or list reads as part of its window.
+    return (rect(4, 4, w - 8, h - 8, "#efdcb4", "#e2c997", 5, rx=24)
+            + rect(12, 10, w - 24, 8, "#d9c08f", None, rx=4, opacity=0.6))
+
+
 def progress_frame():
     return rect(4, 4, 512, 40, "#5a463a", OL, 6, rx=20) + rect(14, 12, 492, 6, WHITE, None, rx=3, opacity=0.15)
 
@@ -193,6 +199,7 @@ def main():
     f.write("check", 80, 80, check(), "checkmark (done / received)")
     f.write("card", 300, 380, card(False), "shop card: picture area (22, 22, 256x200), price row y 238-288")
     f.write("card_selected", 300, 380, card(True), "shop card, highlighted")
+    f.write("inset", 780, 380, inset(780, 380), "sunken area of a panel for a table or list")
     f.write("progress_frame", 520, 48, progress_frame(), "generic progress bar frame; fill at (12, 10)")
     f.write("progress_fill", 496, 28, progress_fill(), "generic progress bar fill, scaled in x")
     f.write("notice_banner", 900, 100, notice_banner(), "system notice background; the line of text is centred")

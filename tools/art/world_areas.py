@@ -1718,25 +1718,26 @@ def mailbox(s, x):
 
 # ====================================================================== output
 def write_all(nums):
-    folder = Folder("areas", "area backgrounds",
-                    "Every area has a panorama per day phase (5760x1080, three screens wide: sky, far "
-                    "layer, mid layer; the ground strip covers its lower part) and a ground strip "
-                    "(5760x240, the walkable floor, drawn at the bottom of the screen). The mid layer "
-                    "stands on y = 850. Deep night is the night panorama under `areas/deep_night_overlay`.")
+    every = set(nums) >= set(AREAS)
+    # a run over only some areas leaves the other areas' pictures in place
+    folder = Folder("areas", "area backgrounds", clean=every)
     for num in nums:
         name, fn = AREAS[num]
         for P in PHASES:
             s = Scene(P, f"area{num:02d}")
             fn(s)
-            defs, body = s.svg()
+            defs, body = s.parts()
             folder.write(f"area{num:02d}_{P.name}", W, H, body, f"area {num}, {name} — {P.name}", defs)
         g = world_grounds.ground(num)
         folder.write(f"area{num:02d}_ground", W, 240, g[1], f"area {num} ground strip — {world_grounds.NAMES[num]}", g[0])
-    if set(nums) >= set(AREAS):
+    if every:
         defs, body = world_grounds.deep_night_overlay()
         folder.write("deep_night_overlay", 1920, 1080, body,
                      "deep night: dark translucent blue with a soft vignette, drawn over the night panorama", defs)
-    folder.finish("world_areas.py")
+    folder.finish("Every area has a panorama per day phase (5760x1080, three screens wide: sky, far "
+                  "layer, mid layer; the ground strip covers its lower part) and a ground strip "
+                  "(5760x240, the walkable floor, drawn at the bottom of the screen). The mid layer "
+                  "stands on y = 850. Deep night is the night panorama under `areas/deep_night_overlay`.")
 
 
 if __name__ == "__main__":

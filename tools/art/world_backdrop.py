@@ -15,16 +15,14 @@ W, H = 5760, 1080
 BASE = 850          # where the mid layer stands; the ground strip covers the screen below
 
 
-class Scene:
+class Scene(Drawing):
     def __init__(self, phase, key, w=W, h=H):
+        super().__init__(SVG, "g")
         self.P = phase
         self.key = key
         self.w, self.h = w, h
-        self.defs = []
-        self.body = []
         self.d = 0.0            # current depth (0 mid layer .. 1 horizon)
         self.rng = seeded(key, "layout")
-        self._gid = 0
         self.glow_id = self.gradient_radial([(0, LIGHT, 0.55), (0.45, LIGHT, 0.22), (1, LIGHT, 0)])
         self.glow_soft = self.gradient_radial([(0, "#fff3c4", 0.35), (1, "#fff3c4", 0)])
 
@@ -63,25 +61,6 @@ class Scene:
         self.d = depth
         yield
         self.d = old
-
-    # ---- output
-    def add(self, s):
-        self.body.append(s)
-
-    def gradient_linear(self, stops, x1=0, y1=0, x2=0, y2=1, user=False):
-        self._gid += 1
-        gid = f"g{self._gid}"
-        self.defs.append(linear_gradient(gid, stops, x1, y1, x2, y2, user))
-        return f"url(#{gid})"
-
-    def gradient_radial(self, stops, cx=0.5, cy=0.5, r=0.5, user=False):
-        self._gid += 1
-        gid = f"g{self._gid}"
-        self.defs.append(radial_gradient(gid, stops, cx, cy, r, user))
-        return f"url(#{gid})"
-
-    def svg(self):
-        return "".join(self.defs), "".join(self.body)
 
     # ---- light
     def glow(self, x, y, r, strong=1.0):
@@ -473,7 +452,7 @@ def barrel(s, x, base=BASE, colour="#4f7fa0", w=60, h=84, tilt=0, fire=False):
     b += rect(x - w / 2, base - h * 0.7, w, 8, s.k(darken(colour, 0.25)), None)
     b += rect(x - w / 2, base - h * 0.32, w, 8, s.k(darken(colour, 0.25)), None)
     b += rect(x - w / 2 + 8, base - h + 8, 10, h - 16, s.k(lighten(colour, 0.25)), None, rx=4)
-    s.add(group(b, tr(rot=tilt, cx=x, cy=base) if tilt else None))
+    s.add(group(b, tr(rot=tilt, cx=x, cy=base)) if tilt else b)
     if fire:
         f = "#ff8a3a" if s.lit else "#ff9a4a"
         s.add(path(f"M {x - 24} {base - h} q 6 -50 20 -70 q 2 30 14 30 q 6 -30 16 -44 q 10 40 -2 84 Z",

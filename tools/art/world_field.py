@@ -702,11 +702,7 @@ def portal():
 
 # ====================================================================== main
 def main():
-    f = Folder("field", "field objects",
-               "Props and figures stand on their bottom edge, horizontally centred (the game places them by "
-               "their bottom centre) and face right. The health bar parts, grade frames and the coin are "
-               "placed by their centre: `field/hp_frame`, `field/hp_fill` and `field/grade_N` share the same "
-               "centre; the fill is 184x20 inside the 200x36 frame and is scaled from its left edge.")
+    f = Folder("field", "field objects")
     for num in sorted(world_piles.PILES):
         body, role = world_piles.pile_svg(num)
         put(f, f"pile_{num:02d}", body, f"junk pile, object {num}: {role}", scale=world_piles.scale(num))
@@ -735,7 +731,10 @@ def main():
     put(f, "passage_gate", passage_gate(), "passage marker: the town gate of scrap with bunting")
     put(f, "passage_stairs", passage_stairs(), "passage marker: stairs down into a tunnel")
     put(f, "finalboss_potal", portal(), "the final monster's portal: a swirling vortex in a ring of scrap", defs=PORTAL_DEFS)
-    f.finish("world_field.py")
+    f.finish("Props and figures stand on their bottom edge, horizontally centred (the game places them by "
+             "their bottom centre) and face right. The health bar parts, grade frames and the coin are "
+             "placed by their centre: `field/hp_frame`, `field/hp_fill` and `field/grade_N` share the same "
+             "centre; the fill is 184x20 inside the 200x36 frame and is scaled from its left edge.")
     world_fit.save()
 
 

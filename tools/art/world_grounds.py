@@ -30,23 +30,10 @@ NAMES = {
 }
 
 
-class G:
+class G(Drawing):
     def __init__(self, key):
-        self.defs, self.body = [], []
+        super().__init__(SVG, "gg")
         self.rng = seeded("ground", key)
-        self._gid = 0
-
-    def add(self, s):
-        self.body.append(s)
-
-    def grad(self, stops, x1=0, y1=0, x2=0, y2=1):
-        self._gid += 1
-        gid = f"gg{self._gid}"
-        self.defs.append(linear_gradient(gid, stops, x1, y1, x2, y2))
-        return f"url(#{gid})"
-
-    def out(self):
-        return "".join(self.defs), "".join(self.body)
 
 
 def bands(g, colours, x0=0, x1=GW, y0=0):
@@ -124,7 +111,7 @@ def top_line(g, y=0):
 
 
 def front_shadow(g, colour="#000000", strength=0.22):
-    fill = g.grad([(0, colour, 0), (1, colour, strength)])
+    fill = g.gradient_linear([(0, colour, 0), (1, colour, strength)])
     g.add(rect(-5, 120, GW + 10, 125, fill, None))
 
 
@@ -464,7 +451,7 @@ def ground(num):
         m_home(g)
     front_shadow(g)
     top_line(g)
-    return g.out()
+    return g.parts()
 
 
 def deep_night_overlay():

@@ -372,10 +372,7 @@ MACHINES = [
 
 
 def main():
-    f = Folder("machines", "home machines",
-               "Each machine has a repaired look (`machines/<name>`) and a broken look "
-               "(`machines/<name>_broken`); both stand on their bottom edge, centred. The repair spot "
-               "markers mark where the tutorial's three repairs are made.")
+    f = Folder("machines", "home machines")
     for name, fn, role, defs in MACHINES:
         for broken in (False, True):
             n = name + ("_broken" if broken else "")
@@ -385,7 +382,9 @@ def main():
                             ("repair_ZHP_col", "zhp", "the generator")):
         w, h, placed = world_fit.fit(f"machines/{key}", repair_marker(kind), "", "bottom", 6, REFIT)
         f.write(key, w, h, placed, f"repair spot marker for {role}: a tool sign with its mark over a chalk circle")
-    f.finish("world_machines.py")
+    f.finish("Each machine has a repaired look (`machines/<name>`) and a broken look "
+             "(`machines/<name>_broken`); both stand on their bottom edge, centred. The repair spot "
+             "markers mark where the tutorial's three repairs are made.")
     world_fit.save()
 
 

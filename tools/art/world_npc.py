@@ -584,13 +584,12 @@ NPCS = _npcs()
 
 
 def main():
-    f = Folder("npc", "townspeople",
-               "Figures stand on their bottom edge, horizontally centred, and face right (the game mirrors "
-               "them). Heights are 180-240 px at 100 px per world unit, like the hero (about 220 px).")
+    f = Folder("npc", "townspeople")
     for name, (role, d) in NPCS.items():
         w, h, placed = world_fit.fit(f"npc/{name}", figure(d), "", "bottom", 6, REFIT)
         f.write(name, w, h, placed, role)
-    f.finish("world_npc.py")
+    f.finish("Figures stand on their bottom edge, horizontally centred, and face right (the game mirrors "
+             "them). Heights are 180-240 px at 100 px per world unit, like the hero (about 220 px).")
     world_fit.save()
 
 

@@ -619,14 +619,13 @@ SHOPS = [
 
 
 def main():
-    f = Folder("town", "town buildings and home furniture",
-               "Buildings and furniture stand on their bottom edge, horizontally centred (the game places "
-               "them by their bottom centre). Signs carry pictures only; no words are drawn.")
+    f = Folder("town", "town buildings and home furniture")
     for name, fn, role, defs in SHOPS:
         put(f, name, fn(), role, defs)
     put(f, "icon_in_sleep", bed(), "the bed at home where the hero sleeps")
     put(f, "locks", locks(), "the home's locked way out: a boarded door with a chain and a padlock")
-    f.finish("world_town.py")
+    f.finish("Buildings and furniture stand on their bottom edge, horizontally centred (the game places "
+             "them by their bottom centre). Signs carry pictures only; no words are drawn.")
     world_fit.save()
 
 

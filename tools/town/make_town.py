@@ -567,9 +567,10 @@ def hero(spots):
          "atk_spot": "atk_spot", "trush_object": "trash",
          "cart_object": ["carts/cart_%d" % i for i in range(10)],
          "btn_move": [hud + "Stick/Left", hud + "Stick/Right", hud + "Action"],
-         "btn_move_downimg": ["ui/arrow_left", "ui/arrow_left", "ui/arrow_right", "ui/arrow_right",
-                              "hud/action_button", "hud/action_button"],
+         "btn_move_downimg": ["hud/stick_left", "hud/stick_left_lit", "hud/stick_right", "hud/stick_right_lit",
+                              "hud/action_button", "hud/action_button_pressed"],
          "frame_talk": "frame_talk", "sprite_talk": "frame_talk/picture",
+         "talk": ["talk/talk_%02d" % i for i in range(36)],
          "m_goAutoPlayHint": hud + "AutoPlayHint"},
         {"type": "Rigidbody2D", "freezeRotation": True},
         box((0.8, 1.6), (0, feet + 0.8), friction=1.0),
@@ -657,7 +658,7 @@ def status():
     load = bar("Load", "ui/progress_frame", "ui/progress_fill", -74, "0.0/30",
                fill_rect=(12, 10, 396, 24), frame_size=(420, 44))
     return w("Status", rect((20, -16), (540, 350), TOP_LEFT, (0, 1)), [], [
-        w("Face", rect((0, 0), (96, 96), CORNER, (0, 1)), [image("hud/zombie_face_normal")]),
+        w("Face", rect((0, 0), (96, 96), CORNER, (0, 1)), [image("hud/player_face_well")]),
         bar("Health", "hud/hp_frame", "hud/hp_fill", 0, "120/120", extra=marks),
         load,
         bar("Food", "hud/food_frame", "hud/food_fill", -128, "100%"),
@@ -758,8 +759,8 @@ def controls():
     stick = w("Stick", rect((340, 190), (240, 240), BOTTOM_LEFT, (1, 0.5)), [
         {"type": "Image", "sprite": "hud/stick_base"}], [
         w("Knob", rect((0, 0), (110, 110)), [image("hud/stick_knob")]),
-        w("Left", rect((-40, 0), (64, 64), (0, 0.5)), [image("ui/arrow_left")]),
-        w("Right", rect((40, 0), (64, 64), (1, 0.5)), [image("ui/arrow_right")]),
+        w("Left", rect((-40, 0), (64, 64), (0, 0.5)), [image("hud/stick_left")]),
+        w("Right", rect((40, 0), (64, 64), (1, 0.5)), [image("hud/stick_right")]),
     ])
     action = w("Action", rect((-180, 180), (200, 200), BOTTOM_RIGHT), [
         {"type": "Image", "sprite": "hud/action_button"}], [
@@ -934,6 +935,7 @@ def links(town, looks):
         "tmp_safe_arr": town.safes,
         "object_arr": town.standing,
         "object_hpbar_frame": ["field/grade_%d" % g for g in range(5)],
+        "num_image": ["hud/num_%d" % d for d in range(10)],
         "final_monster": area_path("lair") + "/Field/final_monster",
         "finalboss_potal": area_path(12) + "/Passages/finalboss_potal",
         "locks": home + "/Passages/locks",
@@ -953,7 +955,7 @@ def links(town, looks):
         "ZHP_bar": status + "Generator/Fill",
         "player_status_alarm": [hud + "Alarms/" + n for n in ["Health", "Hungry", "Dead", "Overload"]],
         "player_face": status + "Face",
-        "player_face_arr": ["hud/zombie_face_normal", "hud/zombie_face_worried", "hud/zombie_face_sleeping"],
+        "player_face_arr": ["hud/player_face_well", "hud/player_face_tired", "hud/player_face_exhausted"],
         "hp_sprite": ["hud/hp_fill", "hud/hp_fill_field"],
         "gage_up": [status + "Health/Up", status + "Health/Down"],
         "minimee": [hud + "Map/Marker_%02d" % i for i in range(14)],
