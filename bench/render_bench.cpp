@@ -3,11 +3,14 @@
 // software renderer (off-screen, as in CI), with the window's default renderer (under Xvfb
 // for a GL renderer; SDL's dummy video driver when there is no display), and on a 16 x 16
 // target where every pixel is clipped away, which leaves the cost of walking the list and
-// its caches. CPU time per frame, every picture and text already cached as on a steady
-// screen; the label names the renderer that ran. Target: under 4 ms.
+// its caches. The CPU time of the whole process per frame (a GL renderer on llvmpipe
+// rasterises in worker threads, as a GPU would), with the drawing thread's own share as
+// `main_thread_ms`; every picture and text already cached as on a steady screen; the label
+// names the renderer that ran. Target: under 4 ms.
 //   xvfb-run -s '-screen 0 1920x1080x24' build/<dir>/bench/render_bench
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
+#include <time.h>
 
 #include <filesystem>
 #include <fstream>
@@ -51,6 +54,22 @@ private:
     eng::Assets assets_;
 };
 
+double thread_cpu_ms() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
+/// Runs `frame` once per iteration and reports the drawing thread's CPU time beside the
+/// process's.
+template <class Frame>
+void measure(benchmark::State& state, Frame frame) {
+    const double start = thread_cpu_ms();
+    for (auto _ : state) frame();
+    state.counters["main_thread_ms"] =
+        benchmark::Counter(thread_cpu_ms() - start, benchmark::Counter::kAvgIterations);
+}
+
 eng::DrawList busy_frame() {
     eng::DrawList list;
     list.clear = {0.2f, 0.25f, 0.3f, 1};
@@ -87,19 +106,19 @@ void software_frame(benchmark::State& state, eng::ScreenSize target) {
     const eng::DrawList frame = busy_frame();
     eng::SdlOffscreenRenderer renderer;
     for (int warm = 0; warm < 2; ++warm) renderer.draw(frame, target, pictures.assets());
-    for (auto _ : state) renderer.draw(frame, target, pictures.assets());
+    measure(state, [&] { renderer.draw(frame, target, pictures.assets()); });
     state.SetLabel("software renderer, off-screen");
 }
 
 void BM_SoftwareFrame(benchmark::State& state) {
     software_frame(state, screen);
 }
-BENCHMARK(BM_SoftwareFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SoftwareFrame)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 
 void BM_ListWalkOnly(benchmark::State& state) {
     software_frame(state, {16, 16});
 }
-BENCHMARK(BM_ListWalkOnly)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ListWalkOnly)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 
 std::unique_ptr<eng::SdlBackend> open_window() {
     eng::SdlOptions options;
@@ -118,10 +137,10 @@ void BM_WindowFrame(benchmark::State& state) {
     const eng::DrawList frame = busy_frame();
     auto window = open_window();
     for (int warm = 0; warm < 2; ++warm) window->present(frame, pictures.assets());
-    for (auto _ : state) window->present(frame, pictures.assets());
+    measure(state, [&] { window->present(frame, pictures.assets()); });
     state.SetLabel(window->renderer_info());
 }
-BENCHMARK(BM_WindowFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WindowFrame)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 
 }  // namespace
 

@@ -41,62 +41,127 @@ Painter::Painter(SDL_Renderer* renderer, RenderStats& stats)
     : renderer_(renderer),
       white_(make_white(renderer)),
       pictures_(renderer, stats),
-      texts_(renderer, stats) {}
+      texts_(renderer, stats) {
+    // A GPU tints, fades and turns for nothing, and switching targets would cost it.
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE))
+        bakery_.emplace(stats);
+}
 
 void Painter::draw(const DrawList& list, const Assets& assets) {
     if (assets_ != &assets) {
         pictures_.clear();
+        if (bakery_) bakery_->clear();
         assets_ = &assets;
     }
     const SDL_Color clear = to_sdl(list.clear);
     SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, clear.a);
     SDL_RenderClear(renderer_);
     pictures_.begin_frame();
+    if (bakery_) bakery_->begin_frame();
     for (const DrawCommand& c : list.commands) {
         if (c.kind == DrawCommand::Kind::Sprite)
-            sprite(c.sprite, assets);
+            sprite(c.sprite);
         else
             text(c.text);
     }
 }
 
-void Painter::sprite(const DrawSprite& s, const Assets& assets) {
+void Painter::sprite(const DrawSprite& s) {
     if (s.color.a <= 0 || (s.fill != FillMethod::None && s.fill_amount <= 0)) return;
     // An unturned sprite sits on whole pixels, so that a picture rasterised at its drawn
     // size is copied pixel for pixel.
     const Rect dst = s.rotation == 0 ? snapped(s.dst) : s.dst;
     if (dst.w <= 0 || dst.h <= 0) return;
     const SDL_Color tint = to_sdl(s.color);
+    if (bakery_ && baked(s, dst, tint)) return;
+    sprite_at(s, dst, tint, SDL_BLENDMODE_BLEND);
+}
+
+void Painter::sprite_at(const DrawSprite& s, const Rect& dst, SDL_Color tint, SDL_BlendMode blend) {
     const auto picture = [&]() -> const CachedTexture* {
         if (s.picture.empty()) return &white_;
         const CachedTexture* p =
-            pictures_.get(s.picture, assets, static_cast<int>(std::lround(dst.w)),
+            pictures_.get(s.picture, *assets_, static_cast<int>(std::lround(dst.w)),
                           static_cast<int>(std::lround(dst.h)), s.flip_x, s.flip_y);
         return p && p->texture ? p : nullptr;
     };
     if (s.rotation == 0 && (s.fill != FillMethod::Radial360 || s.fill_amount >= 1)) {
         const UnitRect shown = linear_fill(s.fill, s.fill_origin, s.fill_amount);
         if (s.picture.empty())
-            solid(dst, shown, tint);
+            solid(dst, shown, tint, blend);
         else if (const CachedTexture* p = picture())
-            copy(*p, dst, shown, tint);
+            copy(*p, dst, shown, tint, blend);
         return;
     }
     if (const CachedTexture* p = picture())
         triangles(p->texture.get(),
                   fill_fan(s.fill, s.fill_origin, s.fill_amount, s.fill_clockwise), dst, s.rotation,
-                  tint);
+                  tint, blend);
 }
 
-void Painter::solid(const Rect& dst, const UnitRect& shown, SDL_Color tint) {
-    SDL_SetRenderDrawBlendMode(renderer_, tint.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+bool Painter::baked(const DrawSprite& s, const Rect& dst, SDL_Color tint) {
+    const bool radial = s.fill == FillMethod::Radial360 && s.fill_amount < 1;
+    const bool modulated = tint.r != 255 || tint.g != 255 || tint.b != 255 || tint.a != 255;
+    // A plain picture is already a plain copy.
+    if (!s.picture.empty() && !modulated && s.rotation == 0 && !radial) return false;
+    // The whole pixels the sprite covers, turned about its centre.
+    const double r = s.rotation * std::numbers::pi / 180;
+    const double half_w = (std::abs(dst.w * std::cos(r)) + std::abs(dst.h * std::sin(r))) / 2;
+    const double half_h = (std::abs(dst.w * std::sin(r)) + std::abs(dst.h * std::cos(r))) / 2;
+    const double cx = dst.x + dst.w / 2.0, cy = dst.y + dst.h / 2.0;
+    const int x0 = static_cast<int>(std::floor(cx - half_w));
+    const int y0 = static_cast<int>(std::floor(cy - half_h));
+    const int width = static_cast<int>(std::ceil(cx + half_w)) - x0;
+    const int height = static_cast<int>(std::ceil(cy + half_h)) - y0;
+    const Rect placed{dst.x - static_cast<float>(x0), dst.y - static_cast<float>(y0), dst.w, dst.h};
+    const SpriteBakery::Look look{
+        s.picture,
+        static_cast<int>(std::lround(dst.w)),
+        static_cast<int>(std::lround(dst.h)),
+        s.flip_x,
+        s.flip_y,
+        static_cast<uint32_t>(tint.r << 24 | tint.g << 16 | tint.b << 8 | tint.a),
+        s.rotation,
+        s.fill,
+        s.fill_origin,
+        s.fill_amount,
+        s.fill_clockwise,
+        placed.x,
+        placed.y};
+    const CachedTexture* texture = bakery_->find(look);
+    if (!texture) {
+        if (!bakery_->held(look)) return false;
+        // Straight alpha throughout: the sprite's own pixels, tint and fade multiplied in,
+        // replace the transparent ones beneath, to be blended when copied.
+        CachedTexture made{Texture(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                                     SDL_TEXTUREACCESS_TARGET, width, height)),
+                           width, height};
+        if (!made.texture || SDL_SetRenderTarget(renderer_, made.texture.get()) != 0) return false;
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+        SDL_RenderClear(renderer_);
+        sprite_at(s, placed, tint, SDL_BLENDMODE_NONE);
+        SDL_SetRenderTarget(renderer_, nullptr);
+        const bool opaque = s.picture.empty() && tint.a == 255 && s.rotation == 0 && !radial &&
+                            s.fill == FillMethod::None;
+        SDL_SetTextureBlendMode(made.texture.get(),
+                                opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        texture = &bakery_->add(look, std::move(made));
+    }
+    const SDL_Rect box{x0, y0, width, height};
+    SDL_RenderCopy(renderer_, texture->texture.get(), nullptr, &box);
+    return true;
+}
+
+void Painter::solid(const Rect& dst, const UnitRect& shown, SDL_Color tint, SDL_BlendMode blend) {
+    SDL_SetRenderDrawBlendMode(renderer_, tint.a == 255 ? SDL_BLENDMODE_NONE : blend);
     SDL_SetRenderDrawColor(renderer_, tint.r, tint.g, tint.b, tint.a);
     const SDL_FRect part = cut(dst, shown);
     SDL_RenderFillRectF(renderer_, &part);
 }
 
 void Painter::copy(const CachedTexture& picture, const Rect& dst, const UnitRect& shown,
-                   SDL_Color tint) {
+                   SDL_Color tint, SDL_BlendMode blend) {
     // The fill cuts the drawn rectangle and the (already flipped) picture alike.
     const auto tw = static_cast<float>(picture.width), th = static_cast<float>(picture.height);
     const SDL_Rect src{static_cast<int>(std::lround(shown.x0 * tw)),
@@ -107,15 +172,17 @@ void Painter::copy(const CachedTexture& picture, const Rect& dst, const UnitRect
     SDL_Texture* texture = picture.texture.get();
     SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
     SDL_SetTextureAlphaMod(texture, tint.a);
+    SDL_SetTextureBlendMode(texture, blend);
     const SDL_FRect part = cut(dst, shown);
     SDL_RenderCopyF(renderer_, texture, &src, &part);
 }
 
 void Painter::triangles(SDL_Texture* texture, const std::vector<Vec2>& fan, const Rect& dst,
-                        float rotation, SDL_Color tint) {
+                        float rotation, SDL_Color tint, SDL_BlendMode blend) {
     // Geometry takes its colour from the vertices alone.
     SDL_SetTextureColorMod(texture, 255, 255, 255);
     SDL_SetTextureAlphaMod(texture, 255);
+    SDL_SetTextureBlendMode(texture, blend);
     const double r = rotation * std::numbers::pi / 180;
     const auto cos_r = static_cast<float>(std::cos(r)), sin_r = static_cast<float>(std::sin(r));
     const float cx = dst.x + dst.w / 2, cy = dst.y + dst.h / 2;

@@ -2,12 +2,14 @@
 // Executes a draw list on an SDL renderer: the one drawing path of the window and of the
 // off-screen renderer, so a screenshot in CI shows what a player sees.
 
+#include <optional>
 #include <vector>
 
 #include "engine/render/draw_list.hpp"
 #include "engine/sdl/fill_geometry.hpp"
 #include "engine/sdl/picture_cache.hpp"
 #include "engine/sdl/render_stats.hpp"
+#include "engine/sdl/sprite_bakery.hpp"
 #include "engine/sdl/text_renderer.hpp"
 
 namespace eng {
@@ -25,13 +27,19 @@ public:
     void draw(const DrawList& list, const Assets& assets);
 
 private:
-    void sprite(const DrawSprite& s, const Assets& assets);
+    void sprite(const DrawSprite& s);
+    /// Draws `s` at `dst` (already snapped when unturned), blending as `blend` says.
+    void sprite_at(const DrawSprite& s, const Rect& dst, SDL_Color tint, SDL_BlendMode blend);
+    /// Draws `s` from its baked texture, baking it when its look has held; false when it
+    /// is to be drawn as it is.
+    bool baked(const DrawSprite& s, const Rect& dst, SDL_Color tint);
     /// Unturned: a filled rectangle, or a copy of the shown part of a picture.
-    void solid(const Rect& dst, const UnitRect& shown, SDL_Color tint);
-    void copy(const CachedTexture& picture, const Rect& dst, const UnitRect& shown, SDL_Color tint);
+    void solid(const Rect& dst, const UnitRect& shown, SDL_Color tint, SDL_BlendMode blend);
+    void copy(const CachedTexture& picture, const Rect& dst, const UnitRect& shown, SDL_Color tint,
+              SDL_BlendMode blend);
     /// Turned or radially filled: the shown part (a fan in the unit square) as triangles.
     void triangles(SDL_Texture* texture, const std::vector<Vec2>& fan, const Rect& dst,
-                   float rotation, SDL_Color tint);
+                   float rotation, SDL_Color tint, SDL_BlendMode blend);
     void text(const DrawText& t);
 
     SDL_Renderer* renderer_;
@@ -39,6 +47,7 @@ private:
     CachedTexture white_;  ///< turned or radially filled solid rectangles are tinted white
     PictureCache pictures_;
     TextRenderer texts_;
+    std::optional<SpriteBakery> bakery_;  ///< the software renderer only
 };
 
 }  // namespace eng::sdl

@@ -72,6 +72,9 @@ struct SdlBackend::Impl {
             log_info("no gamepad support: {}", e.what());
         }
         SDL_SetHint(SDL_HINT_ORIENTATIONS, "LandscapeLeft LandscapeRight");
+        // The painter makes no graphics calls of its own, so SDL may gather a frame's
+        // draws into few; without it, every copy goes to the driver on its own.
+        SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
         const ScreenSize size = options.size.width > 0 ? options.size : fitted_window();
         const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
                              (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);

@@ -121,6 +121,16 @@ TEST_P(SpriteDrawing, ShowsTheExpectedPixels) {
         EXPECT_PRED3(near, frame.pixel(p.x, p.y), p.expected, 3) << "at " << p.x << ", " << p.y;
 }
 
+// The software renderer bakes a sprite whose look holds: in the second frame, drawn from the
+// baked texture in the third.
+TEST_P(SpriteDrawing, ShowsTheSamePixelsOnceSteady) {
+    const SpriteCase& c = GetParam();
+    for (int i = 0; i < 2; ++i) draw({command(c.sprite)});
+    SdlOffscreenRenderer& frame = draw({command(c.sprite)});
+    for (const Probe& p : c.probes)
+        EXPECT_PRED3(near, frame.pixel(p.x, p.y), p.expected, 3) << "at " << p.x << ", " << p.y;
+}
+
 INSTANTIATE_TEST_SUITE_P(Cases, SpriteDrawing, ::testing::ValuesIn(sprite_cases));
 
 TEST(SpriteDrawingOrder, LaterCommandsCoverEarlierOnes) {
@@ -152,6 +162,51 @@ TEST(SpritePictureCache, AStillPictureIsRasterisedOnceMoreAtItsExactSizeThenNeve
     for (int i = 0; i < 3; ++i) draw(frame);
     EXPECT_EQ(offscreen().stats().picture_loads, settled);
 }
+
+struct BakeCase {
+    const char* name;
+    DrawSprite (*frame)(int i);  ///< the sprite of frame i
+    int64_t bakes;               ///< over six frames
+};
+
+void PrintTo(const BakeCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+const BakeCase bake_cases[] = {
+    {"a steady faded picture is baked once",
+     [](int) {
+         return DrawSprite{"test/quadrants", square, {1, 1, 1, 0.5f}};
+     },
+     1},
+    {"a steady turned solid is baked once", [](int) { return rotated(solid(), 30); }, 1},
+    {"a fading picture is never baked",
+     [](int i) {
+         return DrawSprite{"test/quadrants", square, {1, 1, 1, 0.9f - 0.1f * i}};
+     },
+     0},
+    {"a spinning picture is never baked",
+     [](int i) { return rotated(picture("test/quadrants"), 10.f * i); }, 0},
+    {"a plain picture needs no baking", [](int) { return picture("test/quadrants"); }, 0},
+    {"moving keeps the bake",
+     [](int i) {
+         DrawSprite s = rotated(solid({0, 1, 0, 1}), 45);
+         s.dst.x += static_cast<float>(i);
+         return s;
+     },
+     1},
+};
+
+class SpriteBaking : public ::testing::TestWithParam<BakeCase> {};
+
+TEST_P(SpriteBaking, BakesOnlyWhatHolds) {
+    const BakeCase& c = GetParam();
+    const int64_t before = offscreen().stats().sprite_bakes;
+    for (int i = 0; i < 6; ++i) draw({command(c.frame(i))});
+    EXPECT_EQ(offscreen().stats().sprite_bakes - before, c.bakes);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SpriteBaking, ::testing::ValuesIn(bake_cases));
 
 TEST(SpriteScreenshot, WritesTheFrameAsPng) {
     draw({command(solid())});
