@@ -26,14 +26,18 @@ def corner_plate(x, y, sx, sy):
     return b + rivet(x + sx * 12, y + sy * 12, 6) + rivet(x + sx * 11, y + sy * 50, 4.5) + rivet(x + sx * 50, y + sy * 11, 4.5)
 
 
-def panel(w, h):
+def panel(w, h, closable=False):
+    """A window panel; a closable one leaves its top-right corner bare for the close button."""
     r = min(40, h * 0.14)
     b = rect(10, 18, w - 20, h - 24, OL, None, rx=r, opacity=0.25)  # drop shadow
     b += rect(6, 6, w - 12, h - 18, PANEL, OL, 8, rx=r)
     b += rect(24, 24, w - 48, h - 54, None, PANEL_SHADE, 5, rx=r * 0.7)
     b += path(f"M {12 + r} {h - 24} L {w - 12 - r} {h - 24}", None, PANEL_SHADE, 12)
     b += path(f"M {20 + r} 16 L {w - 20 - r} 16", None, WHITE, 5, opacity=0.6)
-    for x, y, sx, sy in ((14, 14, 1, 1), (w - 14, 14, -1, 1), (14, h - 26, 1, -1), (w - 14, h - 26, -1, -1)):
+    corners = [(14, 14, 1, 1), (w - 14, 14, -1, 1), (14, h - 26, 1, -1), (w - 14, h - 26, -1, -1)]
+    if closable:
+        del corners[1]
+    for x, y, sx, sy in corners:
         b += corner_plate(x, y, sx, sy)
     return b
 
@@ -167,6 +171,8 @@ def main():
     for name, (w, h) in (("panel_large", (1400, 860)), ("panel_medium", (1000, 640)), ("panel_small", (720, 420)),
                          ("panel_wide", (1600, 300))):
         f.write(name, w, h, panel(w, h), f"window panel; keep content 40 px inside the border")
+        f.write(f"{name}_closable", w, h, panel(w, h, closable=True),
+                "the same panel with its top-right corner bare, where the close button sits")
     f.write("title_ribbon", 720, 130, ribbon(), "title ribbon over a panel's top edge; the title text sits on y 58")
     for name, (fill, lip, light, role) in BUTTONS.items():
         f.write(name, 360, 110, button(fill, lip, light), f"button: {role}; label centred on (180, 52)")
