@@ -64,6 +64,9 @@ ENG_DESCRIBE(world_stats, eng::Component) {
     t.field("i_height", &world_stats::i_height);
     t.field("Device_resolution", &world_stats::Device_resolution);
     t.field("isLangTranditional", &world_stats::isLangTranditional);
+    t.field("actionbutton_icon", &world_stats::actionbutton_icon);
+    t.field("action_icon", &world_stats::action_icon);
+    t.field("autoplayhint", &world_stats::autoplayhint);
     t.field("cam", &world_stats::cam);
     t.field("watchadbtn", &world_stats::watchadbtn);
     t.field("firFrame", &world_stats::firFrame);

@@ -97,6 +97,13 @@ public:
     float Device_resolution = 0;  ///< width divided by height
     bool isLangTranditional = false;
 
+    // The action button's icon: action_icon 0 swing, 1 talk or enter, 2 travel.
+    eng::Ref<eng::Object> actionbutton_icon;
+    std::array<eng::Sprite, 3> action_icon{};
+    /// 1 and 2 are hidden while an auto-play period gives auto-attack; 3 is the hint shown
+    /// when an advertisement period starts.
+    std::vector<eng::Ref<eng::Object>> autoplayhint;
+
     // Scene objects.
     eng::Ref<eng::Object> cam;                      ///< follows the hero
     std::vector<eng::Ref<eng::Object>> watchadbtn;  ///< 0, 1 the fever offers, 2 free coins

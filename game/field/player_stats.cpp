@@ -24,10 +24,13 @@ ENG_DESCRIBE(player_stats, eng::Component) {
     t.field("player_level", &player_stats::player_level);
     t.field("player_exp", &player_stats::player_exp);
     t.field("player_atk", &player_stats::player_atk);
+    t.field("player_def", &player_stats::player_def);
     t.field("player_speed", &player_stats::player_speed);
     t.field("atklevelplus", &player_stats::atklevelplus);
     t.field("hplevelplus", &player_stats::hplevelplus);
     t.field("speedlevelplus", &player_stats::speedlevelplus);
+    t.field("itemeffect_speed", &player_stats::itemeffect_speed);
+    t.field("speed_down", &player_stats::speed_down);
     t.field("sound_effect", &player_stats::sound_effect);
     t.op("effectsound_play", &player_stats::effectsound_play);
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The hero's level, level points, attack bonus and three skills (0 health, 1 attack,
 // 2 speed), reached as h::script->_player_stats. For now: the skill table, the saved
-// progress and the base figures the scene sets.
+// progress, the base figures the scene sets and those the pocket and the load set.
 
 #include <array>
 #include <cstdint>
@@ -46,6 +46,10 @@ public:
     float atklevelplus = 0;    ///< per level of skill 1
     float hplevelplus = 0;     ///< maximum health per level of skill 0
     float speedlevelplus = 0;  ///< per level of skill 2
+    // Set by the pocket's refresh and the weight check.
+    float player_def = 0;        ///< the defence items in the pocket
+    float itemeffect_speed = 0;  ///< the speed items in the pocket
+    float speed_down = 1;        ///< 0.6 while the load outweighs the cart, else 1
     /// The effect sounds by index: 0 notice, 1 damage, 2 level-up and celebration, 3
     /// collapse, 4 money and diamonds, 5 fever, 6 hit, 7 critical hit, 8 break, 10 punch.
     std::vector<eng::AudioClip> sound_effect;

@@ -241,7 +241,7 @@ TEST_F(TownPictures, TheHeroWithHisCartsAndLoads) {
         for (int c = 0; c < 10; ++c)
             at("/Player/carts/cart_" + std::to_string(c)).SetActive(c == look.cart);
         world.use_cart = look.cart;
-        at("/Player/trash").GetComponent<eng::Animator>()->SetFloat("trash_stauts", look.heap);
+        world.trash_stauts = look.heap;  // the hero hands it to the heap's animator
         if (look.swing) hero.Find("figure")->GetComponent<eng::Animator>()->SetTrigger(look.swing);
         frames(look.swing ? 12 : 3);
         shot(std::string("hero_cart") + std::to_string(look.cart) + "_heap" +
@@ -252,7 +252,7 @@ TEST_F(TownPictures, TheHeroWithHisCartsAndLoads) {
     }
     for (int c = 0; c < 10; ++c) at("/Player/carts/cart_" + std::to_string(c)).SetActive(c == 0);
     world.use_cart = 0;
-    at("/Player/trash").GetComponent<eng::Animator>()->SetFloat("trash_stauts", 0);
+    world.trash_stauts = 0;
     frames(30);  // the last swing ends
 }
 

@@ -190,11 +190,13 @@ TOWNSPEOPLE = [
     (21, "npc_36_buyfeiji", "npc/npc_36_buyfeiji", 12.4, True),
     (21, "npc_37_buyfeiji01", "npc/npc_37_buyfeiji01", 14.3, False),
 ]
-# Neighbours who only stand about (no talk): the street's mechanic and the shelter's guard.
+# Neighbours who only stand about: the street's mechanic and the shelter's guard. They have
+# no screen; passing them, the hero hears a line in his speech bubble (tag "NPC_talk").
 BYSTANDERS = [
     (20, "townsfolk_mechanic", "npc/npc_20_quest", -17.4, False),
     (21, "townsfolk_guard", "npc/npc_59_quest", 17.2, True),
 ]
+BYSTANDER_ZONE = 2.4     # wide enough that the bubble is read while walking past
 # tmp_npc_arr: the first four stand every day.
 NPC_ORDER = ["npc_34_buydrug", "npc_35_battle", "npc_20_quest", "npc_26_quest",
              "npc_21_quest", "npc_29_quest", "npc_59_quest", "npc_60_quest", "npc_36_buyfeiji",
@@ -395,8 +397,7 @@ class Town:
             y = 0.0 if kind == "manhole" else 0.6
             w, _ = size(picture)
             flip = where == "left" and kind == "arrow"
-            comps = [sprite(picture, "Props", 0, flip=flip),
-                     zone(min(max(w * 0.6, 1.2), 2.4), y),
+            comps = [sprite(picture, "Props", 0, flip=flip), self.passage_zone(where, w, y),
                      {"type": "spot_icon_script", "spot_num": spot_num, "GPS_target": target}]
             children = None
             if kind == "portal":
@@ -408,6 +409,18 @@ class Town:
             out.append(obj("locks", (PASSAGE_X, 0.6), [sprite("town/locks", "Props", 2)],
                            [self.night_copy(area_path(22) + "/Passages/locks", "town/locks", "Props", 3)]))
         return obj("Passages", None, None, out)
+
+    @staticmethod
+    def passage_zone(where, picture_w, y):
+        """The passage's trigger; at a strip's end it reaches the wall, so a hero who walks
+        on to the end still stands at the way out."""
+        width = min(max(picture_w * 0.6, 1.2), 2.4)
+        if not isinstance(where, str):
+            return zone(width, y)
+        inner, outer = PASSAGE_X - width / 2, WALL_X - 0.5
+        side = 1 if where == "right" else -1
+        return box((outer - inner, TRIGGER_H), (side * ((inner + outer) / 2 - PASSAGE_X), TRIGGER_H / 2 - y),
+                   trigger=True)
 
     def building(self, area, name, x):
         picture = "town/" + name
@@ -422,11 +435,10 @@ class Town:
                    [night, icon], tag="npc", scale=(s, s))
 
     def person(self, area, name, picture, x, left, talk=True):
-        comps = [sprite(picture, "Characters", 0, flip=left), animator("townsperson")]
-        if talk:
-            comps.append(zone(1.0, 0))
+        comps = [sprite(picture, "Characters", 0, flip=left), animator("townsperson"),
+                 zone(1.0 if talk else BYSTANDER_ZONE, 0)]
         self.npcs[name] = area_path(area) + "/Townspeople/" + name
-        return obj(name, (x, 0.0), comps, tag="npc" if talk else None)
+        return obj(name, (x, 0.0), comps, tag="npc" if talk else "NPC_talk")
 
     def field(self, area):
         plan = FIELD.get(area, {})
@@ -571,7 +583,10 @@ def hero(spots):
                               "hud/action_button", "hud/action_button_pressed"],
          "frame_talk": "frame_talk", "sprite_talk": "frame_talk/picture",
          "talk": ["talk/talk_%02d" % i for i in range(36)],
+         "joystick": hud + "Stick",
          "m_goAutoPlayHint": hud + "AutoPlayHint"},
+        # The walk sets his velocity and never stops it: the grip of his boots on the floor
+        # (both frictions 1) brings him to rest within a quarter of a second.
         {"type": "Rigidbody2D", "freezeRotation": True},
         box((0.8, 1.6), (0, feet + 0.8), friction=1.0),
     ], [
@@ -756,14 +771,16 @@ def menu():
 
 
 def controls():
+    # The stick's reference point is its right edge: chr_joystick reads -1 at the left edge
+    # and +1 at the right.
     stick = w("Stick", rect((340, 190), (240, 240), BOTTOM_LEFT, (1, 0.5)), [
-        {"type": "Image", "sprite": "hud/stick_base"}], [
+        {"type": "Image", "sprite": "hud/stick_base"}, {"type": "chr_joystick"}], [
         w("Knob", rect((0, 0), (110, 110)), [image("hud/stick_knob")]),
         w("Left", rect((-40, 0), (64, 64), (0, 0.5)), [image("hud/stick_left")]),
         w("Right", rect((40, 0), (64, 64), (1, 0.5)), [image("hud/stick_right")]),
     ])
     action = w("Action", rect((-180, 180), (200, 200), BOTTOM_RIGHT), [
-        {"type": "Image", "sprite": "hud/action_button"}], [
+        {"type": "Image", "sprite": "hud/action_button"}, {"type": "chr_action"}], [
         w("Icon", rect((0, 4), (120, 120)), [image("hud/action_swing")]),
     ])
     hint = w("AutoPlayHint", rect((0, 300), (760, 84), BOTTOM), [image("ui/notice_banner")], [

@@ -1,0 +1,91 @@
+#include "game/field/chr_joystick.hpp"
+
+#include <cmath>
+
+#include "engine/core/engine.hpp"
+#include "engine/core/object.hpp"
+#include "engine/input/input.hpp"
+#include "engine/ui/image.hpp"
+#include "engine/ui/rect_transform.hpp"
+#include "game/core/game_script.hpp"
+#include "game/core/world_stats.hpp"
+
+namespace game {
+
+ENG_DESCRIBE(chr_joystick, eng::Component) {
+    t.field("bgimg", &chr_joystick::bgimg);
+    t.field("joystickimg", &chr_joystick::joystickimg);
+    t.field("inputvector", &chr_joystick::inputvector);
+    t.op("Horizontal", &chr_joystick::Horizontal);
+}
+
+namespace {
+
+eng::RectTransform* rect_of(const eng::Ref<eng::Image>& image) {
+    return image ? image->GetComponent<eng::RectTransform>() : nullptr;
+}
+
+}  // namespace
+
+void chr_joystick::Awake() {
+    bgimg = GetComponent<eng::Image>();
+    const auto& children = object().children();
+    joystickimg = children.empty() ? nullptr : children.front()->GetComponent<eng::Image>();
+}
+
+void chr_joystick::Update() {
+    const float axis = engine().input().axis();
+    if (axis == 0 && last_axis_ != 0 && !pressed_ && h::script && h::script->_world)
+        h::script->_world->chr_movestats = 0;
+    last_axis_ = axis;
+}
+
+float chr_joystick::Horizontal() const {
+    return inputvector.x != 0 ? inputvector.x : engine().input().axis();
+}
+
+void chr_joystick::OnPointerDown(const eng::PointerEventData& e) {
+    pressed_ = true;
+    follow(e);
+}
+
+void chr_joystick::OnPointerDrag(const eng::PointerEventData& e) {
+    follow(e);
+}
+
+void chr_joystick::OnPointerUp(const eng::PointerEventData&) {
+    release();
+}
+
+void chr_joystick::OnDisable() {
+    if (pressed_) release();
+}
+
+float chr_joystick::width() const {
+    const eng::RectTransform* rect = rect_of(bgimg);
+    return rect ? rect->rect().w : 0;
+}
+
+void chr_joystick::follow(const eng::PointerEventData& e) {
+    const eng::RectTransform* rect = rect_of(bgimg);
+    const std::optional<eng::Vec2> local = rect ? rect->screen_to_local(e.screen) : std::nullopt;
+    const float w = width();
+    if (!local || w <= 0) return;
+    // Only x moves, so the vector's length is |x|.
+    const float x = 2 * (local->x / w) + 1;
+    inputvector = {std::fabs(x) > 1 ? std::copysign(1.0f, x) : x, 0, 0};
+    place_knob(inputvector.x * w / 3);
+}
+
+void chr_joystick::release() {
+    pressed_ = false;
+    if (h::script && h::script->_world) h::script->_world->chr_movestats = 0;
+    inputvector = {};
+    place_knob(0);
+}
+
+void chr_joystick::place_knob(float x) {
+    if (eng::RectTransform* knob = rect_of(joystickimg)) knob->anchoredPosition = {x, 0};
+}
+
+}  // namespace game

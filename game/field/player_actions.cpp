@@ -1,0 +1,77 @@
+// The action button and auto-attack.
+
+#include <algorithm>
+
+#include "engine/core/object.hpp"
+#include "game/core/game_script.hpp"
+#include "game/core/world_stats.hpp"
+#include "game/economy/inven_stats.hpp"
+#include "game/field/player.hpp"
+
+namespace game {
+
+namespace {
+
+constexpr int32_t auto_attack_item = 29;
+// The autoplayhint elements an auto-play period hides.
+constexpr size_t period_hints[] = {1, 2};
+
+void set_shown(const std::vector<eng::Ref<eng::Object>>& list, size_t i, bool shown) {
+    if (i < list.size() && list[i]) list[i]->SetActive(shown);
+}
+
+}  // namespace
+
+void player::attack() {
+    world_stats* world = h::script ? h::script->_world.get() : nullptr;
+    if (!world) return;
+    if (coll == open_screen) {
+        world->enter_talk_screen(coll_num);
+    } else if (coll == travel) {
+        move_spot(spot_stats);
+    } else {
+        // if chr_attackstop is 0, one swing (its lock, atk_active, "attack_0" or "attack_1"
+        // with menu sound 15 or 16): with combat.
+        world->attack_on = 1;
+        if (auto_attack_allowed()) playerState = PLAYERSTATE::ATTACK;
+    }
+}
+
+void player::atk_active() {
+    if (atk_object && atk_spot) atk_object->set_position(atk_spot->position());
+}
+
+void player::ReleaseAttack() {
+    show_button(action_button, action_at_rest);
+    if (h::script && h::script->_world) h::script->_world->attack_on = 0;
+    if (m_goAutoPlayHint) m_goAutoPlayHint->SetActive(false);
+}
+
+void player::StartAttack() {
+    playerState = PLAYERSTATE::ATTACK;
+}
+
+void player::StopAutoAttack() {
+    ReleaseAttack();
+    playerState = PLAYERSTATE::IDLE;
+}
+
+void player::SetCanTempAutoPlay(bool _auto) {
+    cantempAutoPlay = _auto;
+    if (!_auto) {
+        ReleaseAttack();
+        playerState = PLAYERSTATE::IDLE;
+    }
+    if (!h::script || !h::script->_world) return;
+    for (size_t i : period_hints) set_shown(h::script->_world->autoplayhint, i, !_auto);
+}
+
+void player::SetPlayerAutoAttack() {
+    const inven_stats* slots = h::script ? h::script->_inven_stats.get() : nullptr;
+    if (!slots) return;
+    canAutoPlay = std::ranges::any_of(slots->pocket_arr, [](const pocket& slot) {
+        return slot.stats == 1 && slot.item == auto_attack_item;
+    });
+}
+
+}  // namespace game

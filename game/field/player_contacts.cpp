@@ -1,0 +1,103 @@
+// What happens when one of the hero's trigger contacts begins or ends: the tag of the
+// other object decides.
+
+#include "engine/core/engine.hpp"
+#include "engine/core/object.hpp"
+#include "engine/core/random.hpp"
+#include "engine/physics/collider2d.hpp"
+#include "engine/render/sprite_renderer.hpp"
+#include "engine/text/localization.hpp"
+#include "engine/ui/image.hpp"
+#include "game/core/game_script.hpp"
+#include "game/core/singletone.hpp"
+#include "game/core/world_stats.hpp"
+#include "game/field/player.hpp"
+#include "game/field/player_stats.hpp"
+
+namespace game {
+
+namespace {
+
+constexpr float bullet_damage = 10;  // less the defence, at least 1
+constexpr float least_bullet_damage = 1;
+// The bubble pictures: a block of 12 per language, of which the first 11 are said.
+constexpr int32_t sayings = 11;
+constexpr int32_t traditional_block = 12, english_block = 24;
+// The Chinese pictures are drawn large for this scale; the English ones at their size.
+constexpr eng::Vec3 chinese_bubble_scale = {0.3f, 0.3f, 1};
+constexpr eng::Vec3 english_bubble_scale = {1, 1, 1};
+
+}  // namespace
+
+void player::OnTriggerEnter2D(eng::Collider2D& other) {
+    world_stats* world = h::script ? h::script->_world.get() : nullptr;
+    if (!world) return;
+    const std::string& tag = other.tag();
+    if (tag == "cameralimit") world->cameralimit_stats = 1;
+    if (tag == "npc") {
+        meet(other.object().name());
+    } else if (tag == "spot") {
+        // The passage's own spot_icon_script tells where it leads.
+        set_action(travel);
+    } else if (tag == "bullet") {
+        world->effect_damage();
+        const float def = h::script->_player_stats ? h::script->_player_stats->player_def : 0;
+        world->player_HP -= def < bullet_damage ? bullet_damage - def : least_bullet_damage;
+        // check_PlayerhelthData: with the hero's condition.
+    } else if (tag == "NPC_talk") {
+        show_bubble();
+    }
+}
+
+void player::OnTriggerExit2D(eng::Collider2D& other) {
+    world_stats* world = h::script ? h::script->_world.get() : nullptr;
+    if (!world) return;
+    const std::string& tag = other.tag();
+    if (tag == "cameralimit") {
+        world->cameralimit_stats = 0;
+    } else if (tag == "NPC_talk") {
+        if (frame_talk) frame_talk->SetActive(false);
+    } else if (tag != "coin") {
+        // Leaving anything else, a pile too, gives back the swing, wherever he still stands.
+        set_action(swing);
+    }
+}
+
+void player::set_action(int32_t action) {
+    coll = action;
+    const world_stats& world = *h::script->_world;
+    if (!world.actionbutton_icon) return;
+    if (auto* icon = world.actionbutton_icon->GetComponent<eng::Image>())
+        icon->sprite = world.action_icon[static_cast<size_t>(action)];
+}
+
+void player::meet(const std::string& name) {
+    world_stats& world = *h::script->_world;
+    const talk_target* target = world.talk_target_of(name);
+    if (target && singletone::Instance().On_tutorial < target->from_tutorial) {
+        set_action(swing);  // not open yet: the button stays the swing button
+        return;
+    }
+    set_action(open_screen);
+    // A name missing from the table keeps the screen of the previous talk target.
+    if (!target) return;
+    coll_num = target->screen;
+    if (target->sub_panel >= 0) world.ui_sub_enter(target->sub_panel);
+}
+
+void player::show_bubble() {
+    if (frame_talk) frame_talk->SetActive(true);
+    eng::Vec3 scale = chinese_bubble_scale;
+    int32_t e = engine().random().range(0, sayings);
+    const std::string& language = engine().localization().current_language();
+    if (language == "Chinese (Traditional)") e += traditional_block;
+    if (language == "English") {
+        scale = english_bubble_scale;
+        e += english_block;
+    }
+    if (sprite_talk) sprite_talk->localScale = scale;
+    if (talk_com && static_cast<size_t>(e) < talk.size())
+        talk_com->sprite = talk[static_cast<size_t>(e)];
+}
+
+}  // namespace game
