@@ -1,5 +1,7 @@
 #include "engine/sdl/offscreen_renderer.hpp"
 
+#include <optional>
+
 #include "engine/core/engine.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/render/draw_list_builder.hpp"
@@ -11,9 +13,12 @@ namespace eng {
 
 struct SdlOffscreenRenderer::Impl {
     sdl::TtfLibrary ttf;
+    std::optional<sdl::AtlasShape> gpu;  ///< set: OpenGL, else the software renderer
+    std::optional<sdl::Subsystems> video;
     RenderStats stats;
     ScreenSize size{0, 0};
-    sdl::Surface surface;
+    sdl::Surface surface;  ///< the frame: drawn into, or read back from OpenGL
+    sdl::Window window;
     sdl::Renderer renderer;
     std::unique_ptr<sdl::Painter> painter;
 
@@ -22,17 +27,53 @@ struct SdlOffscreenRenderer::Impl {
         if (painter && wanted.width == size.width && wanted.height == size.height) return;
         painter.reset();
         renderer.reset();
+        window.reset();
         surface.reset(SDL_CreateRGBSurfaceWithFormat(0, wanted.width, wanted.height, 32,
                                                      SDL_PIXELFORMAT_ARGB8888));
         if (!surface) throw sdl::InitError(std::string("off-screen surface: ") + SDL_GetError());
-        renderer.reset(SDL_CreateSoftwareRenderer(surface.get()));
-        if (!renderer) throw sdl::InitError(std::string("software renderer: ") + SDL_GetError());
-        painter = std::make_unique<sdl::Painter>(renderer.get(), stats);
+        if (gpu)
+            open_gl(wanted);
+        else
+            renderer.reset(SDL_CreateSoftwareRenderer(surface.get()));
+        if (!renderer) throw sdl::InitError(std::string("off-screen renderer: ") + SDL_GetError());
+        painter =
+            std::make_unique<sdl::Painter>(renderer.get(), stats, gpu.value_or(sdl::AtlasShape{}));
         size = wanted;
+    }
+
+    void open_gl(ScreenSize wanted) {
+        window.reset(SDL_CreateWindow("", 0, 0, wanted.width, wanted.height,
+                                      SDL_WINDOW_HIDDEN | SDL_WINDOW_OPENGL));
+        if (!window) return;
+        renderer.reset(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_ACCELERATED));
+        SDL_RendererInfo info{};
+        if (renderer && SDL_GetRendererInfo(renderer.get(), &info) == 0 &&
+            (info.flags & SDL_RENDERER_SOFTWARE)) {
+            SDL_SetError("only a software renderer");
+            renderer.reset();
+        }
     }
 };
 
 SdlOffscreenRenderer::SdlOffscreenRenderer() : impl_(std::make_unique<Impl>()) {}
+
+SdlOffscreenRenderer::SdlOffscreenRenderer(ScreenSize size, sdl::AtlasShape atlas)
+    : impl_(std::make_unique<Impl>()) {
+    impl_->gpu = atlas;
+    // SDL's off-screen driver whatever SDL_VIDEODRIVER says; it is read only here.
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    try {
+        impl_->video.emplace(SDL_INIT_VIDEO);
+    } catch (const sdl::InitError&) {
+        SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+        throw;
+    }
+    SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    // As in the window, so that draws are gathered the same way.
+    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+    impl_->resize(size);
+}
+
 SdlOffscreenRenderer::~SdlOffscreenRenderer() = default;
 
 void SdlOffscreenRenderer::draw(const Scene& scene, ScreenSize size) {
@@ -43,6 +84,9 @@ void SdlOffscreenRenderer::draw(const DrawList& list, ScreenSize size, const Ass
     impl_->resize(size);
     impl_->painter->draw(list, assets);
     SDL_RenderFlush(impl_->renderer.get());
+    if (impl_->gpu)
+        SDL_RenderReadPixels(impl_->renderer.get(), nullptr, SDL_PIXELFORMAT_ARGB8888,
+                             impl_->surface->pixels, impl_->surface->pitch);
 }
 
 bool SdlOffscreenRenderer::write_png(const std::filesystem::path& file, std::string& error) {

@@ -1,13 +1,15 @@
 #pragma once
 // Frames drawn without a display: SDL's software renderer on an RGBA surface, through the
 // same drawing code as the window. It needs no video subsystem, so `--console --render`
-// and the tests take screenshots in CI.
+// and the tests take screenshots in CI. Where EGL is at hand, frames may instead be drawn
+// by OpenGL on SDL's off-screen video driver, as a GPU window draws them (from atlas pages).
 
 #include <cstdint>
 #include <memory>
 
 #include "engine/backend/headless_backend.hpp"
 #include "engine/render/draw_list.hpp"
+#include "engine/sdl/atlas_shape.hpp"
 #include "engine/sdl/render_stats.hpp"
 
 namespace eng {
@@ -21,8 +23,11 @@ struct Rgba8 {
 
 class SdlOffscreenRenderer final : public OffscreenRenderer {
 public:
-    /// Throws std::runtime_error when SDL_ttf cannot start.
+    /// The software renderer. Throws std::runtime_error when SDL_ttf cannot start.
     SdlOffscreenRenderer();
+    /// OpenGL with an atlas of `atlas`'s shape, first at `size`. Throws std::runtime_error
+    /// when there is no OpenGL renderer without a display.
+    SdlOffscreenRenderer(ScreenSize size, sdl::AtlasShape atlas);
     ~SdlOffscreenRenderer() override;
 
     /// Draws the scene's draw list, with the pictures of the scene's engine.

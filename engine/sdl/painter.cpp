@@ -13,15 +13,19 @@ namespace eng::sdl {
 
 namespace {
 
-CachedTexture make_white(SDL_Renderer* renderer) {
+bool software(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+}
+
+CachedTexture make_white(SDL_Renderer* renderer, TextureAtlas* atlas) {
     constexpr int side = 4;
-    Surface s(SDL_CreateRGBSurfaceWithFormat(0, side, side, 32, SDL_PIXELFORMAT_RGBA32));
+    Surface s(SDL_CreateRGBSurfaceWithFormat(0, side, side, 32, SDL_PIXELFORMAT_ARGB8888));
     if (!s) return {};
     SDL_FillRect(s.get(), nullptr, 0xFFFFFFFF);
-    Texture t(SDL_CreateTextureFromSurface(renderer, s.get()));
-    if (!t) log_error("the renderer cannot make textures: {}", SDL_GetError());
-    SDL_SetTextureBlendMode(t.get(), SDL_BLENDMODE_BLEND);
-    return {std::move(t), side, side};
+    CachedTexture white = to_cached_texture(renderer, atlas, *s);
+    if (!white.texture()) log_error("the renderer cannot make textures: {}", SDL_GetError());
+    return white;
 }
 
 Rect snapped(const Rect& r) {
@@ -37,15 +41,25 @@ SDL_FRect cut(const Rect& r, const UnitRect& shown) {
 
 }  // namespace
 
-Painter::Painter(SDL_Renderer* renderer, RenderStats& stats)
+Painter::Painter(SDL_Renderer* renderer, RenderStats& stats, AtlasShape atlas)
     : renderer_(renderer),
-      white_(make_white(renderer)),
-      pictures_(renderer, stats),
-      texts_(renderer, stats) {
+      atlas_(software(renderer) ? std::nullopt
+                                : std::optional<TextureAtlas>(std::in_place, renderer, atlas)),
+      white_(make_white(renderer, atlas_ ? &*atlas_ : nullptr)),
+      pictures_(renderer, stats, atlas_ ? &*atlas_ : nullptr),
+      texts_(renderer, stats, atlas_ ? &*atlas_ : nullptr) {
     // A GPU tints, fades and turns for nothing, and switching targets would cost it.
-    SDL_RendererInfo info{};
-    if (SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE))
-        bakery_.emplace(stats);
+    if (!atlas_) bakery_.emplace(stats);
+}
+
+const CachedTexture& Painter::white() {
+    if (white_.stale()) white_ = make_white(renderer_, &*atlas_);
+    return white_;
+}
+
+SDL_Texture* Painter::source(const CachedTexture& from) {
+    if (atlas_) atlas_->drawn(from);
+    return from.texture();
 }
 
 void Painter::draw(const DrawList& list, const Assets& assets) {
@@ -58,6 +72,7 @@ void Painter::draw(const DrawList& list, const Assets& assets) {
     SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, clear.a);
     SDL_RenderClear(renderer_);
     pictures_.begin_frame();
+    if (atlas_) atlas_->begin_frame();
     if (bakery_) bakery_->begin_frame();
     for (const DrawCommand& c : list.commands) {
         if (c.kind == DrawCommand::Kind::Sprite)
@@ -80,11 +95,11 @@ void Painter::sprite(const DrawSprite& s) {
 
 void Painter::sprite_at(const DrawSprite& s, const Rect& dst, SDL_Color tint, SDL_BlendMode blend) {
     const auto picture = [&]() -> const CachedTexture* {
-        if (s.picture.empty()) return &white_;
+        if (s.picture.empty()) return white().texture() ? &white_ : nullptr;
         const CachedTexture* p =
             pictures_.get(s.picture, *assets_, static_cast<int>(std::lround(dst.w)),
                           static_cast<int>(std::lround(dst.h)), s.flip_x, s.flip_y);
-        return p && p->texture ? p : nullptr;
+        return p && p->texture() ? p : nullptr;
     };
     if (s.rotation == 0 && (s.fill != FillMethod::Radial360 || s.fill_amount >= 1)) {
         const UnitRect shown = linear_fill(s.fill, s.fill_origin, s.fill_amount);
@@ -95,9 +110,8 @@ void Painter::sprite_at(const DrawSprite& s, const Rect& dst, SDL_Color tint, SD
         return;
     }
     if (const CachedTexture* p = picture())
-        triangles(p->texture.get(),
-                  fill_fan(s.fill, s.fill_origin, s.fill_amount, s.fill_clockwise), dst, s.rotation,
-                  tint, blend);
+        triangles(*p, fill_fan(s.fill, s.fill_origin, s.fill_amount, s.fill_clockwise), dst,
+                  s.rotation, tint, blend);
 }
 
 bool Painter::baked(const DrawSprite& s, const Rect& dst, SDL_Color tint) {
@@ -134,26 +148,33 @@ bool Painter::baked(const DrawSprite& s, const Rect& dst, SDL_Color tint) {
         if (!bakery_->held(look)) return false;
         // Straight alpha throughout: the sprite's own pixels, tint and fade multiplied in,
         // replace the transparent ones beneath, to be blended when copied.
-        CachedTexture made{Texture(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
-                                                     SDL_TEXTUREACCESS_TARGET, width, height)),
-                           width, height};
-        if (!made.texture || SDL_SetRenderTarget(renderer_, made.texture.get()) != 0) return false;
+        CachedTexture made{
+            .owned = Texture(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                               SDL_TEXTUREACCESS_TARGET, width, height)),
+            .width = width,
+            .height = height};
+        if (!made.owned || SDL_SetRenderTarget(renderer_, made.owned.get()) != 0) return false;
         SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
         SDL_RenderClear(renderer_);
         sprite_at(s, placed, tint, SDL_BLENDMODE_NONE);
         SDL_SetRenderTarget(renderer_, nullptr);
         const bool opaque = s.picture.empty() && tint.a == 255 && s.rotation == 0 && !radial &&
                             s.fill == FillMethod::None;
-        SDL_SetTextureBlendMode(made.texture.get(),
+        SDL_SetTextureBlendMode(made.owned.get(),
                                 opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
         texture = &bakery_->add(look, std::move(made));
     }
     const SDL_Rect box{x0, y0, width, height};
-    SDL_RenderCopy(renderer_, texture->texture.get(), nullptr, &box);
+    SDL_RenderCopy(renderer_, texture->texture(), nullptr, &box);
     return true;
 }
 
 void Painter::solid(const Rect& dst, const UnitRect& shown, SDL_Color tint, SDL_BlendMode blend) {
+    // From the atlas, a solid rectangle joins the pictures' batch instead of breaking it.
+    if (atlas_ && white().texture()) {
+        put(white_, {0, 0, white_.width, white_.height}, cut(dst, shown), tint, blend);
+        return;
+    }
     SDL_SetRenderDrawBlendMode(renderer_, tint.a == 255 ? SDL_BLENDMODE_NONE : blend);
     SDL_SetRenderDrawColor(renderer_, tint.r, tint.g, tint.b, tint.a);
     const SDL_FRect part = cut(dst, shown);
@@ -169,16 +190,31 @@ void Painter::copy(const CachedTexture& picture, const Rect& dst, const UnitRect
                        static_cast<int>(std::lround((shown.x1 - shown.x0) * tw)),
                        static_cast<int>(std::lround((shown.y1 - shown.y0) * th))};
     if (src.w <= 0 || src.h <= 0) return;
-    SDL_Texture* texture = picture.texture.get();
+    put(picture, src, cut(dst, shown), tint, blend);
+}
+
+void Painter::put(const CachedTexture& from, const SDL_Rect& area, const SDL_FRect& dst,
+                  SDL_Color tint, SDL_BlendMode blend) {
+    // A page's modulation and blending are set for every draw, since others share it; SDL
+    // takes them with each queued draw.
+    SDL_Texture* texture = source(from);
     SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
     SDL_SetTextureAlphaMod(texture, tint.a);
     SDL_SetTextureBlendMode(texture, blend);
-    const SDL_FRect part = cut(dst, shown);
-    SDL_RenderCopyF(renderer_, texture, &src, &part);
+    const SDL_Rect src{from.x + area.x, from.y + area.y, area.w, area.h};
+    SDL_RenderCopyF(renderer_, texture, &src, &dst);
 }
 
-void Painter::triangles(SDL_Texture* texture, const std::vector<Vec2>& fan, const Rect& dst,
+void Painter::triangles(const CachedTexture& from, const std::vector<Vec2>& fan, const Rect& dst,
                         float rotation, SDL_Color tint, SDL_BlendMode blend) {
+    SDL_Texture* texture = source(from);
+    int texture_w = 1, texture_h = 1;
+    SDL_QueryTexture(texture, nullptr, nullptr, &texture_w, &texture_h);
+    // The unit square of the picture, wherever it lies within its texture.
+    const auto u0 = static_cast<float>(from.x) / static_cast<float>(texture_w);
+    const auto v0 = static_cast<float>(from.y) / static_cast<float>(texture_h);
+    const auto u_side = static_cast<float>(from.width) / static_cast<float>(texture_w);
+    const auto v_side = static_cast<float>(from.height) / static_cast<float>(texture_h);
     // Geometry takes its colour from the vertices alone.
     SDL_SetTextureColorMod(texture, 255, 255, 255);
     SDL_SetTextureAlphaMod(texture, 255);
@@ -191,8 +227,9 @@ void Painter::triangles(SDL_Texture* texture, const std::vector<Vec2>& fan, cons
     for (Vec2 p : fan) {
         // Clockwise on screen about the rectangle's centre; the picture covers the square.
         const float dx = (p.x - 0.5f) * dst.w, dy = (p.y - 0.5f) * dst.h;
-        vertices.push_back(
-            {{cx + dx * cos_r - dy * sin_r, cy + dx * sin_r + dy * cos_r}, tint, {p.x, p.y}});
+        vertices.push_back({{cx + dx * cos_r - dy * sin_r, cy + dx * sin_r + dy * cos_r},
+                            tint,
+                            {u0 + p.x * u_side, v0 + p.y * v_side}});
     }
     std::vector<int> indices;
     for (int i = 1; i + 1 < static_cast<int>(vertices.size()); ++i)
@@ -204,16 +241,16 @@ void Painter::triangles(SDL_Texture* texture, const std::vector<Vec2>& fan, cons
 void Painter::text(const DrawText& t) {
     if (t.color.a <= 0 || t.text.empty()) return;
     const CachedTexture& block = texts_.get(t);
-    if (!block.texture) return;
+    if (!block.texture()) return;
     const int column = align_column(t.align), row = align_row(t.align);
     const float free_x = t.box.w - static_cast<float>(block.width);
     const float free_y = t.box.h - static_cast<float>(block.height);
     // Whole pixels keep glyphs as sharp as they were rasterised.
-    const SDL_Rect dst{static_cast<int>(std::lround(t.box.x + free_x * 0.5f * column)),
-                       static_cast<int>(std::lround(t.box.y + free_y * 0.5f * row)), block.width,
-                       block.height};
-    SDL_SetTextureAlphaMod(block.texture.get(), to_byte(t.color.a));
-    SDL_RenderCopy(renderer_, block.texture.get(), nullptr, &dst);
+    const SDL_FRect dst{std::round(t.box.x + free_x * 0.5f * column),
+                        std::round(t.box.y + free_y * 0.5f * row), static_cast<float>(block.width),
+                        static_cast<float>(block.height)};
+    put(block, {0, 0, block.width, block.height}, dst, {255, 255, 255, to_byte(t.color.a)},
+        SDL_BLENDMODE_BLEND);
 }
 
 }  // namespace eng::sdl

@@ -1,6 +1,8 @@
 #pragma once
 // Executes a draw list on an SDL renderer: the one drawing path of the window and of the
-// off-screen renderer, so a screenshot in CI shows what a player sees.
+// off-screen renderer, so a screenshot in CI shows what a player sees. A GPU renderer draws
+// small pictures, texts and solid rectangles from atlas pages; the software renderer, which
+// gains nothing from that, bakes steady sprites instead.
 
 #include <optional>
 #include <vector>
@@ -11,6 +13,7 @@
 #include "engine/sdl/render_stats.hpp"
 #include "engine/sdl/sprite_bakery.hpp"
 #include "engine/sdl/text_renderer.hpp"
+#include "engine/sdl/texture_atlas.hpp"
 
 namespace eng {
 class Assets;
@@ -20,7 +23,7 @@ namespace eng::sdl {
 
 class Painter {
 public:
-    Painter(SDL_Renderer* renderer, RenderStats& stats);
+    Painter(SDL_Renderer* renderer, RenderStats& stats, AtlasShape atlas = {});
 
     /// Clears to the list's colour and draws its commands in order, naming pictures from
     /// `assets`. Does not present.
@@ -37,14 +40,22 @@ private:
     void solid(const Rect& dst, const UnitRect& shown, SDL_Color tint, SDL_BlendMode blend);
     void copy(const CachedTexture& picture, const Rect& dst, const UnitRect& shown, SDL_Color tint,
               SDL_BlendMode blend);
+    /// Copies `area` (of `from`'s own pixels) to `dst`.
+    void put(const CachedTexture& from, const SDL_Rect& area, const SDL_FRect& dst, SDL_Color tint,
+             SDL_BlendMode blend);
     /// Turned or radially filled: the shown part (a fan in the unit square) as triangles.
-    void triangles(SDL_Texture* texture, const std::vector<Vec2>& fan, const Rect& dst,
+    void triangles(const CachedTexture& from, const std::vector<Vec2>& fan, const Rect& dst,
                    float rotation, SDL_Color tint, SDL_BlendMode blend);
     void text(const DrawText& t);
+    /// The texture `from` is drawn from, its atlas page noted as drawn.
+    SDL_Texture* source(const CachedTexture& from);
+    /// Solid rectangles are tinted white: made again when its atlas page was emptied.
+    const CachedTexture& white();
 
     SDL_Renderer* renderer_;
     const Assets* assets_ = nullptr;
-    CachedTexture white_;  ///< turned or radially filled solid rectangles are tinted white
+    std::optional<TextureAtlas> atlas_;  ///< GPU renderers only
+    CachedTexture white_;
     PictureCache pictures_;
     TextRenderer texts_;
     std::optional<SpriteBakery> bakery_;  ///< the software renderer only

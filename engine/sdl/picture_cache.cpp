@@ -60,8 +60,8 @@ size_t PictureCache::KeyHash::operator()(const Key& k) const {
            (std::hash<int>()((k.width * 8191 + k.height) * 4 + flips) * 31);
 }
 
-PictureCache::PictureCache(SDL_Renderer* renderer, RenderStats& stats)
-    : renderer_(renderer), stats_(stats), textures_(picture_budget, max_pictures) {}
+PictureCache::PictureCache(SDL_Renderer* renderer, RenderStats& stats, TextureAtlas* atlas)
+    : renderer_(renderer), stats_(stats), atlas_(atlas), textures_(picture_budget, max_pictures) {}
 
 void PictureCache::clear() {
     textures_.clear();
@@ -107,7 +107,7 @@ const CachedTexture* PictureCache::get(const std::string& name, const Assets& as
     width = std::clamp(width, 1, max_raster);
     height = std::clamp(height, 1, max_raster);
     const Key exact{name, width, height, flip_x, flip_y};
-    if (const CachedTexture* hit = textures_.find(exact)) return hit->texture ? hit : nullptr;
+    if (const CachedTexture* hit = textures_.find(exact)) return hit->texture() ? hit : nullptr;
     if (held(*src, exact)) return made(exact, *src);
     // Covering the rectangle: by its width, or by its height when it is taller than the
     // picture, since SVG keeps its shape when rasterised.
@@ -118,14 +118,14 @@ const CachedTexture* PictureCache::get(const std::string& name, const Assets& as
 }
 
 const CachedTexture* PictureCache::made(const Key& key, const Source& source) {
-    if (const CachedTexture* hit = textures_.find(key)) return hit->texture ? hit : nullptr;
+    if (const CachedTexture* hit = textures_.find(key)) return hit->texture() ? hit : nullptr;
     ++stats_.picture_loads;
     Surface surface = read(key, source);
     if (!surface)
         log_once("picture-read:" + key.name,
                  "picture " + source.file.string() + " not readable: " + IMG_GetError());
     const CachedTexture& entry = textures_.insert(key, to_texture(key, std::move(surface)));
-    return entry.texture ? &entry : nullptr;
+    return entry.texture() ? &entry : nullptr;
 }
 
 Surface PictureCache::read(const Key& key, const Source& source) {
@@ -149,15 +149,11 @@ CachedTexture PictureCache::to_texture(const Key& key, Surface surface) {
         surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_ARGB8888, 0));
     if (!surface) return {};
     flip(surface.get(), key.flip_x, key.flip_y);
-    Texture texture(SDL_CreateTextureFromSurface(renderer_, surface.get()));
-    if (!texture) {
+    CachedTexture made = to_cached_texture(renderer_, atlas_, *surface);
+    if (!made.texture())
         log_once("picture-texture:" + key.name,
                  "picture " + key.name + " not made into a texture: " + SDL_GetError());
-        return {};
-    }
-    SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
-    return {std::move(texture), surface->w, surface->h};
+    return made;
 }
 
 }  // namespace eng::sdl

@@ -5,7 +5,8 @@
 // is rasterised a dozen times per doubling rather than every frame; once a size holds for
 // two frames, at exactly that size, so a still picture is drawn pixel for pixel.
 // Flipped pictures are kept flipped, so drawing them is a plain copy (the software renderer
-// would otherwise transform the picture every time it is drawn).
+// would otherwise transform the picture every time it is drawn). Given an atlas, small
+// pictures are placed on its pages.
 // A missing or unreadable picture is logged once and draws nothing (also in debug builds:
 // a marker would make screenshots differ between builds).
 
@@ -17,6 +18,7 @@
 #include <vector>
 
 #include "engine/sdl/render_stats.hpp"
+#include "engine/sdl/texture_atlas.hpp"
 #include "engine/sdl/texture_cache.hpp"
 
 namespace eng {
@@ -31,7 +33,8 @@ int raster_size_step(float pixels);
 
 class PictureCache {
 public:
-    PictureCache(SDL_Renderer* renderer, RenderStats& stats);
+    /// `atlas` may be null: every picture gets a texture of its own.
+    PictureCache(SDL_Renderer* renderer, RenderStats& stats, TextureAtlas* atlas);
 
     /// Starts a frame: sizes requested in the last frame count as held.
     void begin_frame() { ++frame_; }
@@ -73,6 +76,7 @@ private:
 
     SDL_Renderer* renderer_;
     RenderStats& stats_;
+    TextureAtlas* atlas_;
     int64_t frame_ = 0;
     std::unordered_map<std::string, std::optional<Source>> sources_;
     TextureCache<Key, KeyHash> textures_;

@@ -65,8 +65,8 @@ size_t TextRenderer::KeyHash::operator()(const Key& k) const {
     return h;
 }
 
-TextRenderer::TextRenderer(SDL_Renderer* renderer, RenderStats& stats)
-    : renderer_(renderer), stats_(stats), cache_(text_budget, max_texts) {}
+TextRenderer::TextRenderer(SDL_Renderer* renderer, RenderStats& stats, TextureAtlas* atlas)
+    : renderer_(renderer), stats_(stats), atlas_(atlas), cache_(text_budget, max_texts) {}
 
 const CachedTexture& TextRenderer::get(const DrawText& text) {
     const int pixels = std::max(1, static_cast<int>(std::lround(text.font_size)));
@@ -84,14 +84,7 @@ const CachedTexture& TextRenderer::get(const DrawText& text) {
     if (const CachedTexture* hit = cache_.find(key)) return *hit;
     ++stats_.text_renders;
     CachedTexture made;
-    if (Surface block = render(text, pixels)) {
-        made.texture.reset(SDL_CreateTextureFromSurface(renderer_, block.get()));
-        if (made.texture) {
-            SDL_SetTextureBlendMode(made.texture.get(), SDL_BLENDMODE_BLEND);
-            made.width = block->w;
-            made.height = block->h;
-        }
-    }
+    if (Surface block = render(text, pixels)) made = to_cached_texture(renderer_, atlas_, *block);
     return cache_.insert(key, std::move(made));
 }
 

@@ -2,12 +2,14 @@
 // Text blocks as textures: a draw command's text is parsed for colour tags, laid out in its
 // box's width and rasterised once, then drawn from the cache while it stays the same. The
 // block's colours are baked in but not its alpha, so a fading text is not rasterised again.
+// Given an atlas, small blocks are placed on its pages.
 
 #include <string>
 
 #include "engine/render/draw_list.hpp"
 #include "engine/sdl/font_library.hpp"
 #include "engine/sdl/render_stats.hpp"
+#include "engine/sdl/texture_atlas.hpp"
 #include "engine/sdl/texture_cache.hpp"
 
 namespace eng::sdl {
@@ -22,7 +24,8 @@ inline int align_row(TextAlign a) {
 
 class TextRenderer {
 public:
-    TextRenderer(SDL_Renderer* renderer, RenderStats& stats);
+    /// `atlas` may be null: every block gets a texture of its own.
+    TextRenderer(SDL_Renderer* renderer, RenderStats& stats, TextureAtlas* atlas);
 
     /// The block for `text`, left, centred or right aligned within its own width; no texture
     /// when it has no ink.
@@ -48,6 +51,7 @@ private:
 
     SDL_Renderer* renderer_;
     RenderStats& stats_;
+    TextureAtlas* atlas_;
     FontLibrary fonts_;
     TextureCache<Key, KeyHash> cache_;
 };

@@ -1,21 +1,17 @@
 #pragma once
 // Rasterised pictures and texts, kept by key up to a byte budget and an entry count; the
 // least recently drawn go first. An entry may hold no texture: a picture that is missing, a text
-// with no ink, so that failures are not retried every frame.
+// with no ink, so that failures are not retried every frame. An entry whose atlas page was
+// emptied is dropped when next looked up.
 
 #include <cstddef>
 #include <list>
 #include <unordered_map>
 #include <utility>
 
-#include "engine/sdl/sdl_handles.hpp"
+#include "engine/sdl/cached_texture.hpp"
 
 namespace eng::sdl {
-
-struct CachedTexture {
-    Texture texture;
-    int width = 0, height = 0;
-};
 
 template <class Key, class Hash = std::hash<Key>>
 class TextureCache {
@@ -27,6 +23,10 @@ public:
     const CachedTexture* find(const Key& key) {
         auto it = index_.find(key);
         if (it == index_.end()) return nullptr;
+        if (it->second->value.stale()) {
+            erase(it);
+            return nullptr;
+        }
         order_.splice(order_.begin(), order_, it->second);
         return &it->second->value;
     }
@@ -55,7 +55,9 @@ private:
     };
     using Index = std::unordered_map<Key, typename std::list<Node>::iterator, Hash>;
 
+    /// Pixels on atlas pages are bounded by the atlas.
     static size_t size_of(const CachedTexture& t) {
+        if (!t.owned) return 0;
         return static_cast<size_t>(t.width) * static_cast<size_t>(t.height) * 4;
     }
 

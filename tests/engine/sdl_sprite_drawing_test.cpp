@@ -1,5 +1,6 @@
 // Sprites drawn off-screen, checked at known pixels: colour, tint, alpha, flips, rotation,
-// the three fill methods, and pictures that are missing.
+// the three fill methods, and pictures that are missing; by the software renderer, and by
+// OpenGL, which draws from atlas pages.
 #include <gtest/gtest.h>
 
 #include "common/temp_dir.hpp"
@@ -112,13 +113,16 @@ const SpriteCase sprite_cases[] = {
      {{left, mid, black}, {right, mid, black}}},
 };
 
+template <class Frame>
+void expect_probes(const Frame& frame, const std::vector<Probe>& probes) {
+    for (const Probe& p : probes)
+        EXPECT_PRED3(near, frame.pixel(p.x, p.y), p.expected, 3) << "at " << p.x << ", " << p.y;
+}
+
 class SpriteDrawing : public ::testing::TestWithParam<SpriteCase> {};
 
 TEST_P(SpriteDrawing, ShowsTheExpectedPixels) {
-    const SpriteCase& c = GetParam();
-    SdlOffscreenRenderer& frame = draw({command(c.sprite)});
-    for (const Probe& p : c.probes)
-        EXPECT_PRED3(near, frame.pixel(p.x, p.y), p.expected, 3) << "at " << p.x << ", " << p.y;
+    expect_probes(draw({command(GetParam().sprite)}), GetParam().probes);
 }
 
 // The software renderer bakes a sprite whose look holds: in the second frame, drawn from the
@@ -126,12 +130,24 @@ TEST_P(SpriteDrawing, ShowsTheExpectedPixels) {
 TEST_P(SpriteDrawing, ShowsTheSamePixelsOnceSteady) {
     const SpriteCase& c = GetParam();
     for (int i = 0; i < 2; ++i) draw({command(c.sprite)});
-    SdlOffscreenRenderer& frame = draw({command(c.sprite)});
-    for (const Probe& p : c.probes)
-        EXPECT_PRED3(near, frame.pixel(p.x, p.y), p.expected, 3) << "at " << p.x << ", " << p.y;
+    expect_probes(draw({command(c.sprite)}), c.probes);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, SpriteDrawing, ::testing::ValuesIn(sprite_cases));
+
+class SpriteDrawingOnGl : public ::testing::TestWithParam<SpriteCase> {};
+
+// The first frame rasterises at a size step, the third exactly: both from the atlas.
+TEST_P(SpriteDrawingOnGl, ShowsTheExpectedPixelsFromTheAtlas) {
+    SdlOffscreenRenderer* gl = gl_offscreen();
+    if (!gl) GTEST_SKIP() << "no OpenGL renderer";
+    const SpriteCase& c = GetParam();
+    expect_probes(draw_with(*gl, {command(c.sprite)}), c.probes);
+    draw_with(*gl, {command(c.sprite)});
+    expect_probes(draw_with(*gl, {command(c.sprite)}), c.probes);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SpriteDrawingOnGl, ::testing::ValuesIn(sprite_cases));
 
 TEST(SpriteDrawingOrder, LaterCommandsCoverEarlierOnes) {
     SdlOffscreenRenderer& frame = draw(

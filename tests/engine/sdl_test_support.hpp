@@ -1,10 +1,14 @@
 #pragma once
-// One software renderer and the test pictures, shared by the off-screen drawing tests.
+// One software renderer and the test pictures, shared by the off-screen drawing tests, and
+// an OpenGL one where there is GL without a display.
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <memory>
 #include <ostream>
+#include <stdexcept>
+#include <vector>
 
 #include "engine/render/draw_list.hpp"
 #include "engine/scene/assets.hpp"
@@ -44,10 +48,33 @@ inline DrawCommand command(DrawText t) {
     return {DrawCommand::Kind::Text, {}, std::move(t)};
 }
 
-/// Draws `commands` on black and returns the renderer holding the frame.
+/// An OpenGL off-screen renderer: the window's drawing path, with an atlas of `atlas`'s
+/// shape; null where there is no OpenGL without a display.
+inline std::unique_ptr<SdlOffscreenRenderer> open_gl(sdl::AtlasShape atlas = {}) {
+    try {
+        return std::make_unique<SdlOffscreenRenderer>(offscreen_size, atlas);
+    } catch (const std::runtime_error&) {
+        return nullptr;
+    }
+}
+
+/// The OpenGL renderer with the window's atlas, shared like `offscreen()`; null without GL.
+inline SdlOffscreenRenderer* gl_offscreen() {
+    static const std::unique_ptr<SdlOffscreenRenderer> renderer = open_gl();
+    return renderer.get();
+}
+
+/// Draws `commands` on black with `renderer` and returns it holding the frame.
+inline SdlOffscreenRenderer& draw_with(SdlOffscreenRenderer& renderer,
+                                       std::vector<DrawCommand> commands,
+                                       const Assets& assets = test_assets()) {
+    renderer.draw(DrawList{{0, 0, 0, 1}, std::move(commands)}, offscreen_size, assets);
+    return renderer;
+}
+
+/// Draws `commands` on black and returns the software renderer holding the frame.
 inline SdlOffscreenRenderer& draw(std::vector<DrawCommand> commands) {
-    offscreen().draw(DrawList{{0, 0, 0, 1}, std::move(commands)}, offscreen_size, test_assets());
-    return offscreen();
+    return draw_with(offscreen(), std::move(commands));
 }
 
 inline bool near(Rgba8 a, Rgba8 b, int tolerance = 3) {
