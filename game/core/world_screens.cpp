@@ -78,10 +78,12 @@ void world_stats::describe_screens(eng::TypeBuilder<world_stats>& t) {
     t.field("new_zombie_alarm", &world_stats::new_zombie_alarm);
     t.field("locks", &world_stats::locks);
     t.field("gooutGo", &world_stats::gooutGo);
+    t.field("tujianGo", &world_stats::tujianGo);
     t.field("talk_target_arr", &world_stats::talk_target_arr);
     t.op("ui_enter", &world_stats::ui_enter);
     t.op("ui_exit", &world_stats::ui_exit);
     t.op("ui_clear", &world_stats::ui_clear);
+    t.op("InitLocksAndTujian", &world_stats::InitLocksAndTujian);
     t.op("ui_enter_with_sound", &world_stats::ui_enter_with_sound);
     t.op("ui_enter_with_talk", &world_stats::ui_enter_with_talk);
     t.op("ui_exit_with_sound", &world_stats::ui_exit_with_sound);
@@ -160,6 +162,14 @@ void world_stats::ui_exit(int32_t a) {
         if (in_range(ui_arr.size(), zombie_machine_screen))
             set_screen(*this, zombie_machine_screen, false);
     }
+}
+
+void world_stats::InitLocksAndTujian() {
+    const SaveStore store(engine());
+    const bool unlocked = store.has(keys::unlock);
+    set_shown(locks, !unlocked);
+    set_shown(gooutGo, unlocked);
+    set_shown(tujianGo, store.has(keys::tujian));
 }
 
 void world_stats::ui_clear() {

@@ -47,8 +47,8 @@ eng::Routine world_stats::Start_List() {
 // Layout, language and the hero's saved data.
 void world_stats::start_step0() {
     // FitScreen, SetLanguage: with the settings.
-    // InitLocksAndTujian: with the diary. InitWatchCode: with the rewards.
-    // InitShowDrinkBtn: with combat.
+    InitLocksAndTujian();
+    // InitWatchCode: with the rewards. InitShowDrinkBtn: with combat.
     fit_tall_screen();
     // language_set: with the settings.
     singletone::Instance().Check_time_GM();

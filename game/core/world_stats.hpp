@@ -193,6 +193,7 @@ public:
     eng::Ref<eng::Object> new_zombie_alarm;  ///< the diary button's new-form badge
     eng::Ref<eng::Object> locks;             ///< the lock over the way out of the house
     eng::Ref<eng::Object> gooutGo;           ///< the way out
+    eng::Ref<eng::Object> tujianGo;          ///< the diary button
     /// Whom the hero talks to, and what the action button then opens.
     std::vector<talk_target> talk_target_arr;
     /// Set while the timed-reward advertisement is pending; cleared when screen 32 closes.
@@ -202,6 +203,9 @@ public:
     /// one of the overlays 0 and 1.
     void ui_enter(int32_t a);
     void ui_exit(int32_t a);
+    /// The way out of the house and the diary button, as the stored "unlock" and "tujian"
+    /// say: the tutorial opens both.
+    void InitLocksAndTujian();
     void ui_clear();
     void ui_enter_with_sound(int32_t a);
     void ui_enter_with_talk(int32_t a);

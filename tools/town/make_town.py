@@ -754,9 +754,10 @@ def money():
 
 
 def menu():
-    # each button opens its screen (data/scenes/main/screens/README.md); 18 leads to the settings page
-    buttons = [("Bag", "hud/icon_bag", 14), ("Diary", "hud/icon_diary", 25), ("Quests", "hud/icon_quest", 13),
-               ("Hero", "hud/icon_stats", 19), ("Settings", "hud/icon_settings", 18)]
+    # each button opens its screen (data/scenes/main/screens/README.md); 18 leads to the settings page.
+    # The diary comes last: it stays hidden until the tutorial reaches it, and leaves no gap.
+    buttons = [("Bag", "hud/icon_bag", 14), ("Quests", "hud/icon_quest", 13), ("Hero", "hud/icon_stats", 19),
+               ("Settings", "hud/icon_settings", 18), ("Diary", "hud/icon_diary", 25)]
     out = []
     for i, (name, icon, screen) in enumerate(buttons):
         children = [w("Icon", rect((0, 6), (96, 96)), [image(icon)])]
@@ -979,6 +980,7 @@ def links(town, looks):
         "actionbutton_icon": hud + "Action/Icon",
         "action_icon": ["hud/action_swing", "hud/action_talk", "hud/action_travel"],
         "new_zombie_alarm": hud + "Menu/Diary/New",
+        "tujianGo": hud + "Menu/Diary",
         # The HUD mode sets: interface_btn(0) leaves only the menu of the home and field HUD,
         # interface_btn(1) only the day badge of the minimal one; the map shows until either.
         # The status, money, clock and controls belong to every mode, so they are in no set.

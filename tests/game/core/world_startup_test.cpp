@@ -54,6 +54,34 @@ TEST(WorldStartup, AFreshInstallStartsTheNewGame) {
     EXPECT_EQ(run.store().text(keys::Zombie5_open), "0,0,0,0,0,0,0,0");
 }
 
+struct LocksCase {
+    const char* name;
+    bool unlock, tujian;
+};
+
+class WorldStartupLocks : public ::testing::TestWithParam<LocksCase> {};
+
+// The way out of the house and the diary button open as the tutorial reaches them; what it
+// stored decides them at every start.
+TEST_P(WorldStartupLocks, TheStoredKeysOpenTheWayOutAndTheDiary) {
+    const LocksCase& c = GetParam();
+    test::GameRun run;
+    if (c.unlock) run.store().set(keys::unlock, 1);
+    if (c.tujian) run.store().set(keys::tujian, 1);
+    run.store().save();
+    run.start();
+    const world_stats& w = run.world();
+    EXPECT_EQ(w.locks->active_self(), !c.unlock);
+    EXPECT_EQ(w.gooutGo->active_self(), c.unlock);
+    EXPECT_EQ(w.tujianGo->active_self(), c.tujian);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, WorldStartupLocks,
+                         ::testing::Values(LocksCase{"NewGame", false, false},
+                                           LocksCase{"DiaryMet", false, true},
+                                           LocksCase{"Unlocked", true, true},
+                                           LocksCase{"UnlockedOnly", true, false}));
+
 TEST(WorldStartup, EachStepWaitsForTheEndOfTheFrameBefore) {
     test::GameRun run;
     SaveStore store = run.store();
