@@ -86,7 +86,7 @@ constexpr sdl::AtlasShape tiny_atlas{64, 1, 32};
 constexpr Rgba8 yellow{255, 255, 0, 255}, cyan{0, 255, 255, 255}, magenta{255, 0, 255, 255};
 const Rgba8 filler_colours[] = {green, yellow, cyan, magenta};
 
-class AtlasDrawing : public ::testing::Test {
+class AtlasDrawingOnGl : public ::testing::Test {
 protected:
     void SetUp() override {
         gl_ = open_gl(tiny_atlas);
@@ -123,7 +123,7 @@ protected:
 
 constexpr Box left_box{10, 10, 80, 80}, right_box{110, 10, 80, 80};
 
-TEST_F(AtlasDrawing, NeighboursKeepTheirOwnEdgesWhenMagnified) {
+TEST_F(AtlasDrawingOnGl, NeighboursKeepTheirOwnEdgesWhenMagnified) {
     SdlOffscreenRenderer& f = frame({sprite("t/red", left_box), sprite("t/blue", right_box)});
     EXPECT_EQ(off_colour_edges(f, left_box, red), "");
     EXPECT_EQ(off_colour_edges(f, right_box, blue), "");
@@ -132,7 +132,7 @@ TEST_F(AtlasDrawing, NeighboursKeepTheirOwnEdgesWhenMagnified) {
     EXPECT_PRED3(near, f.pixel(100, 50), black, 3);
 }
 
-TEST_F(AtlasDrawing, AnEmptiedPageIsDrawnAgainFromItsEntriesOwnPixels) {
+TEST_F(AtlasDrawingOnGl, AnEmptiedPageIsDrawnAgainFromItsEntriesOwnPixels) {
     frame({sprite("t/red", left_box), sprite("t/blue", right_box)});
     // The third filler finds no room: the page is emptied while the first two are drawn.
     std::vector<DrawCommand> fillers;
@@ -152,7 +152,7 @@ TEST_F(AtlasDrawing, AnEmptiedPageIsDrawnAgainFromItsEntriesOwnPixels) {
 }
 
 // Text blocks are copied pixel for pixel, from a page as from a texture of their own.
-TEST(AtlasText, ShowsTheSamePixelsAsTheSoftwareRenderer) {
+TEST(AtlasTextOnGl, ShowsTheSamePixelsAsTheSoftwareRenderer) {
     SdlOffscreenRenderer* gl = gl_offscreen();
     if (!gl) GTEST_SKIP() << "no OpenGL renderer";
     DrawText t;
