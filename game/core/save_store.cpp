@@ -90,6 +90,10 @@ int32_t SaveStore::get(const PlainIntKey& key) const {
     return plain_.GetInt(key.name, key.fallback);
 }
 
+bool SaveStore::has(const TextKey& key) const {
+    return secure_.HasKey(key.name);
+}
+
 bool SaveStore::has(const PlainIntKey& key) const {
     return plain_.HasKey(key.name);
 }

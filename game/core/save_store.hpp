@@ -35,6 +35,7 @@ public:
     std::vector<int32_t> integers(const TextKey& key) const;
     /// The stored text itself (the default's when absent).
     std::string text(const TextKey& key) const;
+    bool has(const TextKey& key) const;
 
     void set(const TextKey& key, int32_t value) { set(key, int64_t{value}); }
     void set(const TextKey& key, int64_t value);

@@ -46,13 +46,15 @@ eng::Routine world_stats::Start_List() {
 
 // Layout, language and the hero's saved data.
 void world_stats::start_step0() {
-    // FitScreen, SetLanguage: with the settings.
+    FitScreen();
+    SetLanguage();
     InitLocksAndTujian();
     // InitWatchCode: with the rewards. InitShowDrinkBtn: with combat.
     fit_tall_screen();
-    // language_set: with the settings.
+    language_set();
     singletone::Instance().Check_time_GM();
-    // check_sound, check_BGM: with the settings.
+    check_sound();
+    check_BGM();
     Load_playerdata();
 }
 

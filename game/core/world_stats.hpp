@@ -8,7 +8,8 @@
 // (creation, start, Start_List), world_save.cpp and world_load.cpp (the save data),
 // world_day.cpp (the day count), world_lifecycle.cpp (every frame, pause, resume, quit),
 // world_money.cpp and world_bank.cpp (money and the bank), world_clock.cpp (the day clock),
-// world_screens.cpp (screens and navigation), world_notices.cpp (notices and effects).
+// world_screens.cpp (screens and navigation), world_notices.cpp (notices and effects),
+// world_settings.cpp (settings, language and sound).
 
 #include <array>
 #include <cstdint>
@@ -20,6 +21,7 @@
 #include "engine/core/component.hpp"
 #include "engine/core/ref.hpp"
 #include "engine/reflect/describe.hpp"
+#include "engine/reflect/type.hpp"
 #include "engine/routine/routine.hpp"
 #include "game/ui/talk_target.hpp"
 
@@ -32,6 +34,8 @@ class Text;
 }  // namespace eng
 
 namespace game {
+
+class ImageLacation;
 
 class world_stats : public eng::Component {
     ENG_COMPONENT(world_stats)
@@ -251,6 +255,39 @@ public:
     /// Takes the effect animators from their objects; start-up runs it before any effect.
     void effect_start();
     static void describe_notices(eng::TypeBuilder<world_stats>& t);
+
+    // ---- Settings, language and sound (world_settings.cpp) ----
+    eng::Ref<eng::Object> effect_sound_object;  ///< its audio source plays the effect sounds
+    std::vector<eng::AudioClip> BGM;            ///< the music tracks, at least 3
+    /// The sound switches: [0] and [2] music, [1] and [3] effects (either pair may be absent).
+    std::array<eng::Ref<eng::Object>, 4> btn_sound{};
+    std::array<eng::Ref<eng::Localize>, 4> text_btn_sound{};  ///< the switches' labels
+    /// The switch and language button looks: [0] chosen, [1] off, [2] on or not chosen.
+    /// Stands in for the quests' button_arr, which the quests do not carry yet.
+    std::array<eng::Sprite, 3> button_arr{};
+    eng::Ref<eng::Localize> text_BGM;             ///< names the track playing
+    std::vector<eng::Ref<eng::Object>> btn_lang;  ///< one button per language section
+    eng::Ref<eng::Object> pop_setup_lang;         ///< the language pop-up
+    /// The chosen language's section of Data/language; the game reads no term from it.
+    eng::json lang;
+    eng::Ref<ImageLacation> m_setImage;  ///< the Traditional Chinese picture set
+    eng::Ref<eng::Object> BelowButtons;  ///< layout groups a very wide screen rearranges
+    eng::Ref<eng::Object> TopButtons;
+    eng::Ref<eng::Object> SubUI;
+
+    void check_sound();
+    /// 0 toggles the music, any other value the effect sounds.
+    void setup_btn_sound(int32_t a);
+    void btn_change_bgm();  ///< the next track: 0, 1, 2, 0
+    void check_BGM();       ///< plays the stored track on the camera
+    void btn_setup_lang();
+    /// Chooses language button `a` and applies its language at once.
+    void btn_lang_change(int32_t a);
+    void check_lang();
+    void language_set();
+    void SetLanguage();
+    void FitScreen();  ///< the layout of screens wider than 1.99 : 1
+    static void describe_settings(eng::TypeBuilder<world_stats>& t);
 
     void Awake() override;
     void Start() override;

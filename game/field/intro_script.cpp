@@ -14,6 +14,7 @@
 #include "game/core/singletone.hpp"
 #include "game/field/gdpr_ctrl.hpp"
 #include "game/services/ro_native_bridge.hpp"
+#include "game/ui/zombie_location_manager.hpp"
 
 namespace game {
 
@@ -64,6 +65,9 @@ eng::TweenSettings eased(eng::Ease ease) {
     return settings;
 }
 
+/// The language button a new install starts with.
+constexpr int32_t english_button = 1;
+
 void show(const eng::Ref<eng::Object>& object, bool shown) {
     if (object) object->SetActive(shown);
 }
@@ -89,8 +93,12 @@ void intro_script::Start() {
     load_settings(engine());
     check_lang();
     check_intro_sound();
-    // The title always offers English first, whatever was chosen last time.
-    btn_Language(1);
+    // A player's language choice holds from one start to the next; a new install, or a
+    // stored number that names no button, begins in English.
+    const int32_t stored = singletone::Instance().lang_num;
+    const bool valid = SaveStore(engine()).has(keys::lang_num) && stored >= 0 &&
+                       stored < static_cast<int32_t>(btn_lang.size());
+    btn_Language(valid ? stored : english_button);
 }
 
 void intro_script::check_lang() {
@@ -118,6 +126,7 @@ void intro_script::btn_Language(int32_t a) {
     SaveStore store(engine());
     store.set(keys::lang_num, a);
     store.save();
+    ZombieLocationManager::Apply(scene(), a);
 }
 
 void intro_script::btn_pop_lang_active() {

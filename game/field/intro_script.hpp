@@ -45,11 +45,13 @@ public:
     bool isFit = false;            ///< the story screen has been fitted
 
     /// The title's creation: frame rate, the platform's player sign-in, the six settings,
-    /// the language buttons and the sound switches; then language 1, as if chosen.
+    /// the language buttons and the sound switches; then the stored language (English on a
+    /// new install), as if chosen.
     void Start() override;
 
     void btn_game_start();
     void btn_game_start_withintro();
+    /// Chooses language button `a` and applies its language (as the settings do).
     void btn_Language(int32_t a);
     void btn_pop_lang_active();
     void btn_pop_lang_unactive();

@@ -743,14 +743,23 @@ def day_track():
     return [track, badge]
 
 
+# The counters and the menu are groups over the whole screen, scaled about its upper right
+# corner, so that the very wide layout (world_stats.FitScreen: TopButtons is the counters,
+# BelowButtons the menu) moves and scales them as whole rows: their places are given in
+# screen units and divided by the group's scale.
+def corner_group(name, scale, children):
+    return w(name, rect(stretch=True, pivot=(1, 1)), [], children, scale=(scale, scale))
+
+
 def money():
     rows = [("Coins", "hud/coin", "11,000"), ("Diamonds", "hud/diamond", "30"),
             ("Medicine", "hud/medicine", "90")]
-    return w("Money", rect((-20, -16), (330, 220), TOP_RIGHT, (1, 1)), [], [
-        w(name, rect((0, -74 * i), (330, 62), (1, 1), (1, 1)), [image("ui/progress_frame")], [
+    k = 0.8
+    return corner_group("Money", k, [
+        w(name, rect((-20 / k, -16 / k - 74 * i), (330, 62), (1, 1), (1, 1)), [image("ui/progress_frame")], [
             w("Icon", rect((-4, 0), (64, 64), (0, 0.5), (0, 0.5)), [image(icon)]),
             w("Text", rect((-22, 0), (240, 56), (1, 0.5), (1, 0.5)), text(value, 32, "MiddleRight")),
-        ]) for i, (name, icon, value) in enumerate(rows)], scale=(0.8, 0.8))
+        ]) for i, (name, icon, value) in enumerate(rows)])
 
 
 def menu():
@@ -758,17 +767,18 @@ def menu():
     # The diary comes last: it stays hidden until the tutorial reaches it, and leaves no gap.
     buttons = [("Bag", "hud/icon_bag", 14), ("Quests", "hud/icon_quest", 13), ("Hero", "hud/icon_stats", 19),
                ("Settings", "hud/icon_settings", 18), ("Diary", "hud/icon_diary", 25)]
+    k = 0.7
     out = []
     for i, (name, icon, screen) in enumerate(buttons):
         children = [w("Icon", rect((0, 6), (96, 96)), [image(icon)])]
         if name == "Diary":
             children.append(w("New", rect((-8, -8), (48, 48), (1, 1), (0.5, 0.5)), [image("ui/badge_new")],
                               active=False))
-        out.append(w(name, rect((0, -136 * i), (120, 120), (1, 1), (1, 1)),
+        out.append(w(name, rect((-30 / k, -200 / k - 136 * i), (120, 120), (1, 1), (1, 1)),
                      [image("ui/button_icon"),
                       {"type": "Button", "onClick": [{"target": "/World", "op": "world_stats.ui_enter_with_sound",
                                                       "args": [screen]}]}], children))
-    return w("Menu", rect((-30, -200), (120, 750), TOP_RIGHT, (1, 1)), [], out, scale=(0.7, 0.7))
+    return corner_group("Menu", k, out)
 
 
 def controls():

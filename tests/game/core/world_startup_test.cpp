@@ -80,7 +80,8 @@ INSTANTIATE_TEST_SUITE_P(Keys, WorldStartupLocks,
                          ::testing::Values(LocksCase{"NewGame", false, false},
                                            LocksCase{"DiaryMet", false, true},
                                            LocksCase{"Unlocked", true, true},
-                                           LocksCase{"UnlockedOnly", true, false}));
+                                           LocksCase{"UnlockedOnly", true, false}),
+                         [](const ::testing::TestParamInfo<LocksCase>& p) { return p.param.name; });
 
 TEST(WorldStartup, EachStepWaitsForTheEndOfTheFrameBefore) {
     test::GameRun run;
