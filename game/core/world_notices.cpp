@@ -5,6 +5,7 @@
 #include <array>
 
 #include "engine/anim/animator.hpp"
+#include "engine/core/component_of.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/core/object.hpp"
 #include "engine/text/localization.hpp"
@@ -177,7 +178,7 @@ void world_stats::effect_yum() {
 }
 
 void world_stats::effect_start() {
-    cookie_anim = cookie_animObject ? cookie_animObject->GetComponent<eng::Animator>() : nullptr;
+    cookie_anim = eng::component_of<eng::Animator>(cookie_animObject);
     for (size_t i = 0; i < effect_animators.size(); ++i) {
         eng::Object* object = i < effect_object_arr.size() ? effect_object_arr[i].get() : nullptr;
         this->*effect_animators[i] = object ? object->GetComponent<eng::Animator>() : nullptr;

@@ -2,6 +2,7 @@
 // language buttons and the Traditional Chinese picture set, and the very wide layout.
 
 #include "engine/audio/audio_source.hpp"
+#include "engine/core/component_of.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/core/object.hpp"
 #include "engine/core/scene.hpp"
@@ -31,24 +32,16 @@ constexpr int32_t track_count = 3;
 /// Screens wider than this get the wide layout.
 constexpr float wide_screen_ratio = 1.99f;
 
-eng::AudioSource* audio_of(const eng::Ref<eng::Object>& object) {
-    return object ? object->GetComponent<eng::AudioSource>() : nullptr;
-}
-
 void set_volume(eng::AudioSource* source, bool on) {
     if (source) source->volume = on ? 1.0f : 0.0f;
 }
 
 void show_look(const eng::Ref<eng::Object>& button, const eng::Sprite& look) {
-    if (auto* image = button ? button->GetComponent<eng::Image>() : nullptr) image->sprite = look;
+    if (auto* image = eng::component_of<eng::Image>(button)) image->sprite = look;
 }
 
 void set_scale(const eng::Ref<eng::Object>& object, eng::Vec3 scale) {
     if (object) object->localScale = scale;
-}
-
-eng::RectTransform* rect_of(const eng::Ref<eng::Object>& object) {
-    return object ? object->GetComponent<eng::RectTransform>() : nullptr;
 }
 
 }  // namespace
@@ -87,12 +80,12 @@ void world_stats::check_sound() {
     };
     // Switching off only silences: the music plays on at volume 0.
     const bool music = s.BGM_onoff == 0;
-    set_volume(audio_of(cam), music);
+    set_volume(eng::component_of<eng::AudioSource>(cam), music);
     show_switch(0, music);
     show_switch(2, music);
     const bool effects = s.effect_sound_onoff == 0;
     set_volume(GetComponent<eng::AudioSource>(), effects);
-    set_volume(audio_of(effect_sound_object), effects);
+    set_volume(eng::component_of<eng::AudioSource>(effect_sound_object), effects);
     show_switch(1, effects);
     show_switch(3, effects);
 }
@@ -121,7 +114,7 @@ void world_stats::check_BGM() {
     singletone& s = singletone::Instance();
     s.BGM_num = SaveStore(engine()).integer(keys::Bgm_num);
     if (text_BGM) text_BGM->SetTerm("main_setting_track_" + std::to_string(s.BGM_num));
-    eng::AudioSource* music = audio_of(cam);
+    eng::AudioSource* music = eng::component_of<eng::AudioSource>(cam);
     if (!music || s.BGM_num < 0 || static_cast<size_t>(s.BGM_num) >= BGM.size()) return;
     music->clip = BGM[s.BGM_num];
     music->Play();
@@ -165,11 +158,12 @@ void world_stats::SetLanguage() {
 
 void world_stats::FitScreen() {
     if (Device_resolution <= wide_screen_ratio) return;
-    if (auto* below = rect_of(BelowButtons)) below->anchoredPosition = {0, -17.6f};
+    if (auto* below = eng::component_of<eng::RectTransform>(BelowButtons))
+        below->anchoredPosition = {0, -17.6f};
     if (BelowButtons) BelowButtons->localPosition = {0, -17.6f, 0};
     set_scale(BelowButtons, {0.75f, 0.72f, 1});
     if (TopButtons) TopButtons->localPosition = {0, 5, 0};
-    if (auto* top = rect_of(TopButtons)) {
+    if (auto* top = eng::component_of<eng::RectTransform>(TopButtons)) {
         top->anchoredPosition = {0, 5};
         top->sizeDelta = {0, 10};
     }

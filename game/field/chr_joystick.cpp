@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/component_of.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/core/object.hpp"
 #include "engine/input/input.hpp"
@@ -18,14 +19,6 @@ ENG_DESCRIBE(chr_joystick, eng::Component) {
     t.field("inputvector", &chr_joystick::inputvector);
     t.op("Horizontal", &chr_joystick::Horizontal);
 }
-
-namespace {
-
-eng::RectTransform* rect_of(const eng::Ref<eng::Image>& image) {
-    return image ? image->GetComponent<eng::RectTransform>() : nullptr;
-}
-
-}  // namespace
 
 void chr_joystick::Awake() {
     bgimg = GetComponent<eng::Image>();
@@ -62,12 +55,12 @@ void chr_joystick::OnDisable() {
 }
 
 float chr_joystick::width() const {
-    const eng::RectTransform* rect = rect_of(bgimg);
+    const eng::RectTransform* rect = eng::component_of<eng::RectTransform>(bgimg);
     return rect ? rect->rect().w : 0;
 }
 
 void chr_joystick::follow(const eng::PointerEventData& e) {
-    const eng::RectTransform* rect = rect_of(bgimg);
+    const eng::RectTransform* rect = eng::component_of<eng::RectTransform>(bgimg);
     const std::optional<eng::Vec2> local = rect ? rect->screen_to_local(e.screen) : std::nullopt;
     const float w = width();
     if (!local || w <= 0) return;
@@ -85,7 +78,8 @@ void chr_joystick::release() {
 }
 
 void chr_joystick::place_knob(float x) {
-    if (eng::RectTransform* knob = rect_of(joystickimg)) knob->anchoredPosition = {x, 0};
+    if (eng::RectTransform* knob = eng::component_of<eng::RectTransform>(joystickimg))
+        knob->anchoredPosition = {x, 0};
 }
 
 }  // namespace game

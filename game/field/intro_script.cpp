@@ -2,6 +2,7 @@
 
 #include "engine/anim/tweens.hpp"
 #include "engine/audio/audio_source.hpp"
+#include "engine/core/component_of.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/object.hpp"
@@ -103,8 +104,7 @@ void intro_script::Start() {
 
 void intro_script::check_lang() {
     for (const auto& button : btn_lang)
-        if (auto* image = button ? button->GetComponent<eng::Image>() : nullptr)
-            image->sprite = btn_sprite[0];
+        if (auto* image = eng::component_of<eng::Image>(button)) image->sprite = btn_sprite[0];
     const int32_t chosen = singletone::Instance().lang_num;
     if (chosen < 0 || chosen >= static_cast<int32_t>(btn_lang.size()) || !btn_lang[chosen]) return;
     if (auto* image = btn_lang[chosen]->GetComponent<eng::Image>()) image->sprite = btn_sprite[1];
@@ -113,8 +113,7 @@ void intro_script::check_lang() {
 void intro_script::check_intro_sound() {
     const singletone& s = singletone::Instance();
     if (s.BGM_onoff == 1)
-        if (auto* music = sound_object ? sound_object->GetComponent<eng::AudioSource>() : nullptr)
-            music->volume = 0;
+        if (auto* music = eng::component_of<eng::AudioSource>(sound_object)) music->volume = 0;
     if (s.effect_sound_onoff == 1)
         if (auto* own = GetComponent<eng::AudioSource>()) own->volume = 0;
 }
@@ -223,7 +222,7 @@ eng::Routine intro_script::IE_BTN_NextAnimStart() {
     show(pop_intro, true);
     if (pages) pages->SetActive(false);
     show(story_cover, true);
-    if (auto* cover = story_cover ? story_cover->GetComponent<eng::RectTransform>() : nullptr)
+    if (auto* cover = eng::component_of<eng::RectTransform>(story_cover))
         cover->anchoredPosition = {0, 0};
     slide_cover(-(canvas_height() + 5), 0.3f);
     eng::Object& next = btn_next->object();
@@ -243,7 +242,7 @@ eng::Routine intro_script::IE_BTN_NextAnimStart() {
 
 eng::Routine intro_script::IE_BTN_NextAnim() {
     if (!btn_next) co_return;
-    if (auto* cover = story_cover ? story_cover->GetComponent<eng::RectTransform>() : nullptr)
+    if (auto* cover = eng::component_of<eng::RectTransform>(story_cover))
         cover->anchoredPosition.y = 0;
     slide_cover(-(canvas_height() + 5), 0.3f);
     eng::Object& next = btn_next->object();
@@ -268,7 +267,7 @@ void intro_script::show_page(int32_t page) {
 }
 
 void intro_script::slide_cover(float y, float seconds) {
-    auto* cover = story_cover ? story_cover->GetComponent<eng::RectTransform>() : nullptr;
+    auto* cover = eng::component_of<eng::RectTransform>(story_cover);
     if (!cover) return;
     scene().tweens().to(
         *story_cover, [cover] { return cover->anchoredPosition.y; },

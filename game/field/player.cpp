@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/anim/animator.hpp"
+#include "engine/core/component_of.hpp"
 #include "engine/core/object.hpp"
 #include "engine/physics/rigidbody2d.hpp"
 #include "engine/render/sprite_renderer.hpp"
@@ -61,11 +62,6 @@ constexpr float fever_speed = 0.25f;
 constexpr size_t speed_skill = 2;
 constexpr double auto_attack_check_delay = 0.1;  // the pocket is loaded by then
 
-template <class T>
-T* component_of(const eng::Ref<eng::Object>& object) {
-    return object ? object->GetComponent<T>() : nullptr;
-}
-
 }  // namespace
 
 float walk_speed(const player_stats& stats, bool fever) {
@@ -76,10 +72,10 @@ float walk_speed(const player_stats& stats, bool fever) {
 }
 
 void player::Awake() {
-    rb2d = component_of<eng::Rigidbody2D>(player_object_one);
-    anim = component_of<eng::Animator>(player_object);
-    anim_trash = component_of<eng::Animator>(trush_object);
-    talk_com = component_of<eng::SpriteRenderer>(sprite_talk);
+    rb2d = eng::component_of<eng::Rigidbody2D>(player_object_one);
+    anim = eng::component_of<eng::Animator>(player_object);
+    anim_trash = eng::component_of<eng::Animator>(trush_object);
+    talk_com = eng::component_of<eng::SpriteRenderer>(sprite_talk);
 }
 
 // The registry is published at creation too, so what reads the world waits for Start.
@@ -97,7 +93,7 @@ void player::cart_set() {
     const world_stats* world = h::script ? h::script->_world.get() : nullptr;
     if (!world || world->use_cart < 0 || static_cast<size_t>(world->use_cart) >= cart_object.size())
         return;
-    anim_cart = component_of<eng::Animator>(cart_object[static_cast<size_t>(world->use_cart)]);
+    anim_cart = eng::component_of<eng::Animator>(cart_object[static_cast<size_t>(world->use_cart)]);
 }
 
 void player::Update() {
@@ -162,7 +158,7 @@ void player::check_move_btn() {
 
 void player::show_button(size_t button, size_t look) {
     if (button >= btn_move.size() || look >= btn_move_downimg.size()) return;
-    if (auto* image = component_of<eng::Image>(btn_move[button]))
+    if (auto* image = eng::component_of<eng::Image>(btn_move[button]))
         image->sprite = btn_move_downimg[look];
 }
 
