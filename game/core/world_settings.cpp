@@ -127,13 +127,9 @@ void world_stats::btn_setup_lang() {
 
 void world_stats::btn_lang_change(int32_t a) {
     sound_play(sound_tap);
-    singletone::Instance().lang_num = a;
-    SaveStore store(engine());
-    store.set(keys::lang_num, a);
-    store.save();
-    language_set();
     // The choice is applied at once, so every localized text follows it.
-    ZombieLocationManager::Apply(scene(), a);
+    ZombieLocationManager::Choose(scene(), a);
+    language_set();
     if (pop_setup_lang) pop_setup_lang->SetActive(false);
 }
 

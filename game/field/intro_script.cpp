@@ -119,13 +119,9 @@ void intro_script::check_intro_sound() {
 }
 
 void intro_script::btn_Language(int32_t a) {
-    singletone::Instance().lang_num = a;
-    check_lang();
     play_intro_sound(1);
-    SaveStore store(engine());
-    store.set(keys::lang_num, a);
-    store.save();
-    ZombieLocationManager::Apply(scene(), a);
+    ZombieLocationManager::Choose(scene(), a);
+    check_lang();
 }
 
 void intro_script::btn_pop_lang_active() {

@@ -4,7 +4,6 @@
 #include "engine/core/log.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/store/pref_store.hpp"
-#include "engine/store/secure_prefs.hpp"
 #include "engine/text/localization.hpp"
 #include "game/core/save_keys.hpp"
 #include "game/core/save_store.hpp"
@@ -29,13 +28,14 @@ void ZombieLocationManager::Awake() {
     // console, the tests) takes the stored choice, and without one keeps the language the
     // game starts in.
     singletone& settings = singletone::Instance();
-    if (!engine().secure_prefs().HasKey(keys::lang_num.name)) {
+    const SaveStore store(engine());
+    if (!store.has(keys::lang_num)) {
         const std::string current = engine().localization().current_language();
         settings.lang_num = language::button_of(engine(), current).value_or(settings.lang_num);
         apply(current);
         return;
     }
-    settings.lang_num = SaveStore(engine()).integer(keys::lang_num);
+    settings.lang_num = store.integer(keys::lang_num);
     ApplyLanguage(settings.lang_num);
 }
 
@@ -52,7 +52,11 @@ void ZombieLocationManager::apply(std::string_view chosen) {
     engine().localization().SetCurrentLanguage(m_setlanguage);
 }
 
-void ZombieLocationManager::Apply(eng::Scene& scene, int32_t lang_num) {
+void ZombieLocationManager::Choose(eng::Scene& scene, int32_t lang_num) {
+    singletone::Instance().lang_num = lang_num;
+    SaveStore store(scene.engine());
+    store.set(keys::lang_num, lang_num);
+    store.save();
     if (auto* manager = scene.FindComponent<ZombieLocationManager>())
         manager->ApplyLanguage(lang_num);
     else

@@ -38,9 +38,9 @@ public:
     /// it) to the picture set and the localization service, and stores its platform name.
     void ApplyLanguage(int32_t lang_num);
 
-    /// The scene's manager applies button `lang_num`'s language; the title's and the
-    /// settings' language buttons both come here.
-    static void Apply(eng::Scene& scene, int32_t lang_num);
+    /// The player chose language button `lang_num`: it becomes the setting, is stored, and
+    /// the scene's manager applies it. The title's and the settings' buttons both come here.
+    static void Choose(eng::Scene& scene, int32_t lang_num);
 
 private:
     void apply(std::string_view chosen);

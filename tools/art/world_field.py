@@ -622,22 +622,11 @@ def passage_gate():
     cols = ["#8c99a6", RUST, "#9b8a5a", "#7c8f5a"]
     for i in range(4):
         s += rect(-190 + i * 95, -470 + (i % 2) * 10, 90, 50, cols[i], O, 5, rot=(-4, 3, -2, 5)[i])
-    s += bunting_path(-170, -370, 170, -370)
+    s += bunting(-170, -370, 170, -370, 50, 26, 30, ("#e0604a", "#f0a83a", "#7cc35a", "#5fa3c7"))
     s += polygon([(-40, -500), (40, -500), (60, -470), (-60, -470)], "#e0604a", O, 5)
     s += path("M 0 -494 C -10 -500 -14 -486 0 -476 C 14 -486 10 -500 0 -494 Z", "#f5d77a", None)
     for x in (-150, 150):
         s += circle(x, -440, 12, LIGHT, O, 4)
-    return s
-
-
-def bunting_path(x0, y0, x1, y1):
-    s = path(f"M {x0} {y0} Q {(x0 + x1) / 2} {y0 + 50} {x1} {y1}", None, O, 3)
-    n = 8
-    for i in range(1, n):
-        t = i / n
-        x = (1 - t) ** 2 * x0 + 2 * (1 - t) * t * (x0 + x1) / 2 + t * t * x1
-        y = (1 - t) ** 2 * y0 + 2 * (1 - t) * t * (y0 + 50) + t * t * y1
-        s += polygon([(x - 13, y), (x + 13, y), (x, y + 30)], ("#e0604a", "#f0a83a", "#7cc35a", "#5fa3c7")[i % 4], O, 3)
     return s
 
 

@@ -59,3 +59,16 @@ def eye(x, y, r=7, glint=True):
     if glint:
         s += circle(x + r * 0.35, y - r * 0.4, r * 0.38, WHITE, None)
     return s
+
+
+# ---------------------------------------------------------------- props
+def bunting(x0, y0, x1, y1, sag, flag_w, flag_h, colours):
+    """A string of pennants sagging between two points: a flag at each eighth of the way."""
+    s = path(f"M {x0} {y0} Q {(x0 + x1) / 2} {y0 + sag} {x1} {y1}", None, OL, 3)
+    n = 8
+    for i in range(1, n):
+        t = i / n
+        x = (1 - t) ** 2 * x0 + 2 * (1 - t) * t * (x0 + x1) / 2 + t * t * x1
+        y = (1 - t) ** 2 * y0 + 2 * (1 - t) * t * (y0 + sag) + t * t * y1
+        s += polygon([(x - flag_w / 2, y), (x + flag_w / 2, y), (x, y + flag_h)], colours[i % 4], OL, 3)
+    return s

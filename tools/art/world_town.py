@@ -450,19 +450,8 @@ def stall():
     s += awning(-w / 2 - 30, w / 2 + 30, -360, 80, ("#5fa3c7", "#f4e4c1"), 7)
     s += polygon([(-w / 2 - 40, -360), (0, -450), (w / 2 + 40, -360)], "#5fa3c7", O, S)
     s += circle(0, -456, 14, GOLD, O, 4)
-    s += bunting_s(-w / 2 + 20, -300, w / 2 - 20, -300)
+    s += bunting(-w / 2 + 20, -300, w / 2 - 20, -300, 40, 24, 26, ("#e0604a", "#f0a83a", "#7cc35a", "#f29ab0"))
     s += at(J.crate(60), -w / 2 - 30, -4) + at(J.cardboard(50), w / 2 + 26, -4)
-    return s
-
-
-def bunting_s(x0, y0, x1, y1):
-    s = path(f"M {x0} {y0} Q {(x0 + x1) / 2} {y0 + 40} {x1} {y1}", None, O, 3)
-    n = 8
-    for i in range(1, n):
-        t = i / n
-        x = (1 - t) ** 2 * x0 + 2 * (1 - t) * t * (x0 + x1) / 2 + t * t * x1
-        y = (1 - t) ** 2 * y0 + 2 * (1 - t) * t * (y0 + 40) + t * t * y1
-        s += polygon([(x - 12, y), (x + 12, y), (x, y + 26)], ("#e0604a", "#f0a83a", "#7cc35a", "#f29ab0")[i % 4], O, 3)
     return s
 
 
