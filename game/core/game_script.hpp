@@ -16,6 +16,7 @@ class player_stats;
 class store_stats;
 class quest_stats;
 class Tutorial_script;
+class ObjectPoolManager;
 
 /// Set in the scene; never changed by code.
 class GameScript : public eng::Component {
@@ -28,9 +29,9 @@ public:
     eng::Ref<player_stats> _player_stats;
     eng::Ref<store_stats> _store_stats;
     eng::Ref<quest_stats> _quest;
-    // _battle (battle_script), _AD (AD_script), _objPool (ObjectPoolManager): with combat,
-    // the advertisements and the field objects.
+    // _battle (battle_script), _AD (AD_script): with combat and the advertisements.
     eng::Ref<Tutorial_script> _tuto;
+    eng::Ref<ObjectPoolManager> _objPool;
 
     /// Publishes this registry in h::script.
     void Awake() override;

@@ -117,6 +117,12 @@ public:
     eng::Ref<eng::Object> final_monster;  ///< hidden once the ending has been reached
     /// The template copied by the diary's rewards, loaded at start.
     eng::Ref<eng::Object> unlock_reward_icon;
+    // The field: the loot row (pictures, then amounts), the hit-point bar frames by grade
+    // and the digit pictures of the payouts.
+    std::array<eng::Ref<eng::Object>, 5> itemget_object{};
+    std::array<eng::Ref<eng::Text>, 5> itemget_text{};
+    std::vector<eng::Sprite> object_hpbar_frame;
+    std::array<eng::Sprite, 10> num_image{};
 
     // ---- Money and bank (world_money.cpp, world_bank.cpp) ----
     eng::Ref<eng::Text> text_gold;  ///< the main screen's three counters
