@@ -808,9 +808,9 @@ def controls():
 
 
 def loot_row():
-    """The loot of the last break: up to five junk pictures with their amounts, over the
-    middle of the field; each slot shows while it holds loot."""
-    slots = [w("Slot_%d" % k, rect(((k - 2) * 132, 250), (104, 104), BOTTOM), [image("sources/source_00")],
+    """The loot of the last break: up to five junk pictures with their amounts, under the
+    day badge, clear of the hero; each slot shows while it holds loot."""
+    slots = [w("Slot_%d" % k, rect(((k - 2) * 132, -190), (104, 104), TOP, (0.5, 1)), [image("sources/source_00")],
                [w("Count", rect((30, -34), (96, 44)), text("0", 34, "MiddleRight"))], active=False)
              for k in range(5)]
     return w("LootRow", rect(stretch=True), [], slots)
