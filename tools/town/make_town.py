@@ -210,32 +210,33 @@ FOR_QUEST = {0: 0, 10: 0, 19: 1, 28: 1, 29: 1, 3: 2, 8: 2, 6: 3, 5: 4, 21: 4, 1:
              30: 19, 31: 20, 32: 20, 33: 21, 38: 21, 34: 22, 37: 22, 35: 23, 36: 23}
 
 # The field: per area, (object number, x, optional) for piles; safes and monsters by x.
-# Light junk near town, heavier and dearer the farther out.
+# Light junk near town, heavier and dearer the farther out; the weak fever monster (44)
+# near town, the strong ones (43, 46) out in the far areas.
 FIELD = {
     0: {"piles": [(19, -14, False), (0, -5, False), (28, -1.5, True), (6, 2.5, False),
-                  (10, 9.5, True), (29, 13, False)]},
+                  (10, 9.5, True), (29, 13, False)], "monsters": [(44, 6)]},
     1: {"piles": [(3, -13, False), (8, -8.5, False), (15, -4, True), (13, 1, False),
-                  (29, 9, True), (7, 13, False)], "safes": [5]},
+                  (29, 9, True), (7, 13, False)], "safes": [5], "monsters": [(44, -1.5)]},
     2: {"piles": [(13, -13, False), (9, -8.5, False), (4, -3.5, False), (14, 1, True),
-                  (41, 10, False), (7, 13.5, True)], "monsters": [(44, -0.0)]},
+                  (41, 10, False), (7, 13.5, True)], "safes": [7], "monsters": [(44, 4)]},
     3: {"piles": [(15, -13, False), (16, -8.5, True), (23, -4, False), (40, 1, False),
-                  (1, 9.5, True), (14, 13.5, False)], "safes": [5]},
+                  (1, 9.5, True), (14, 13.5, False)], "safes": [5], "monsters": [(44, -1.5)]},
     4: {"piles": [(2, -12, False), (12, -7, True), (40, -2, False), (1, 3, False),
-                  (41, 8.5, True), (22, 13, False)]},
+                  (41, 8.5, True), (22, 13, False)], "monsters": [(44, 5.7)]},
     5: {"piles": [(17, -13, False), (18, -8.5, False), (11, -4, True), (31, 7.5, False),
-                  (32, 13, True)], "safes": [1.5], "monsters": [(43, 2.5)]},
+                  (32, 13, True)], "safes": [-1], "monsters": [(43, 2.5)]},
     6: {"piles": [(20, -13, False), (21, -8.5, True), (5, -4, False), (12, 8, False),
-                  (20, 13, True)], "monsters": [(46, 2)]},
+                  (20, 13, True)], "safes": [5], "monsters": [(46, 2)]},
     7: {"piles": [(23, -13, False), (22, -8.5, False), (16, -4, True), (42, 8, False),
                   (9, 13, True)], "safes": [-0.5], "monsters": [(44, 3.5)]},
     8: {"piles": [(24, -13, False), (25, -8, False), (30, -2.5, False), (41, 3, True),
-                  (11, 8, True), (24, 13, False)], "safes": [10.5]},
+                  (11, 8, True), (24, 13, False)], "safes": [10.5], "monsters": [(43, 0.25)]},
     9: {"piles": [(22, -13, False), (26, -8.5, True), (33, -3.5, False), (38, 2.5, False),
                   (12, 13, True)], "safes": [8], "monsters": [(46, 10.5)]},
     10: {"piles": [(33, -13, False), (38, -7.5, False), (27, -2, True), (34, 4, False),
-                   (6, 13, True)], "safes": [9]},
+                   (6, 13, True)], "safes": [9], "monsters": [(46, -4.75)]},
     11: {"piles": [(31, -13, False), (32, -8.5, False), (34, -3, True), (37, 3, False),
-                   (27, 13, True)], "safes": [8.5]},
+                   (27, 13, True)], "safes": [8.5], "monsters": [(43, 0)]},
     12: {"piles": [(35, -13, False), (36, -7.5, False), (37, -1.5, True), (34, 4, False)],
          "safes": [8.5], "monsters": [(43, -10.5)]},
 }
