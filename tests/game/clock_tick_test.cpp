@@ -6,6 +6,7 @@
 
 #include "engine/core/object.hpp"
 #include "engine/core/scene.hpp"
+#include "game/core/ids.hpp"
 #include "tests/game/support/game_run.hpp"
 
 namespace game {
@@ -28,9 +29,10 @@ TEST_F(ClockTick, HealthRestsAtHomeHoldsInShelterAndDrainsInTheField) {
         bool rising;
     };
     const Case cases[] = {
-        {22, 50, 51.8f, true},  {20, 50, 50, false},     {21, 50, 50, false},
-        {0, 50, 49.72f, false}, {4, 0.6f, 0.32f, false}, {12, 0.1f, -0.18f, false},
-        {7, 0, 0, false},       {3, -1, -1, false},
+        {area::home, 50, 51.8f, true},           {area::town_street, 50, 50, false},
+        {area::shelter, 50, 50, false},          {area::first_field, 50, 49.72f, false},
+        {area::quiet_field, 0.6f, 0.32f, false}, {area::last_field, 0.1f, -0.18f, false},
+        {area::first_field, 0, 0, false},        {area::last_field, -1, -1, false},
     };
     for (const Case& c : cases) {
         world().playerGPS = c.area;
@@ -93,7 +95,7 @@ TEST_F(ClockTick, ATickSavesTheBankAndTheMoney) {
 }
 
 TEST_F(ClockTick, TicksComeOncePerSecondAndAFrame) {
-    world().playerGPS = 0;
+    world().playerGPS = area::first_field;
     world().player_HP = 100;
     const auto frames_to_next_tick = [&] {
         const float before = world().player_HP;
@@ -111,7 +113,7 @@ TEST_F(ClockTick, TicksComeOncePerSecondAndAFrame) {
 
 TEST_F(ClockTick, AStoppedDayStillCountsDownTheAdvertisementDelay) {
     world().time_onoff = false;
-    world().playerGPS = 0;
+    world().playerGPS = area::first_field;
     world().player_HP = 100;
     world().ADdelay = 100;
     world().ADdelay_onoff = 1;
