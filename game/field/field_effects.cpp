@@ -8,6 +8,7 @@
 #include "engine/core/object.hpp"
 #include "engine/core/random.hpp"
 #include "game/core/game_script.hpp"
+#include "game/core/ids.hpp"
 #include "game/core/world_stats.hpp"
 #include "game/field/object_machine.hpp"
 #include "game/field/object_pool.hpp"
@@ -20,7 +21,6 @@ namespace {
 constexpr double effect_life = 0.97;
 constexpr float least_coin_life = 3.5f, most_coin_life = 4.5f;
 constexpr float coin_spread = 0.75f, least_coin_push = 4.5f, most_coin_push = 9.5f;
-constexpr int32_t coin_sound = 17;
 constexpr int64_t coin_value = 2;
 constexpr int32_t coin_machine = 0, medicine_machine = 1;
 
@@ -112,7 +112,7 @@ void effect_field_coin_script::OnCollisionEnter2D(eng::Collider2D& other) {
         object_coin->freezePositionX = object_coin->freezePositionY = true;
         object_coin->velocity = {};
     }
-    world->sound_play(coin_sound);
+    world->sound_play(menu_sound::coin);
     if (anim_get) anim_get->SetTrigger("get");
     world->gold += coin_value;
     world->check_moneyData();

@@ -9,11 +9,11 @@
 #include "engine/ui/text.hpp"
 #include "game/core/all_stats.hpp"
 #include "game/core/game_script.hpp"
+#include "game/core/ids.hpp"
 #include "game/core/world_stats.hpp"
 #include "game/economy/inven_stats.hpp"
 #include "game/field/object_pool.hpp"
 #include "game/field/player_stats.hpp"
-#include "game/ui/notice_kinds.hpp"
 
 namespace game::field {
 
@@ -21,8 +21,6 @@ namespace {
 
 constexpr int32_t attack_skill = 1;
 constexpr int32_t critical_draws = 5, hit_draws = 30;  // 1 in 6
-constexpr int32_t hit_sound = 6, critical_sound = 7, break_sound = 8;
-constexpr int32_t loot_effect = 3;
 constexpr int32_t least_coins = 8, most_coins = 15;
 constexpr float exp_item_factor = 1.2f;
 constexpr size_t loot_kinds = 5;
@@ -72,7 +70,8 @@ hit draw_hit(eng::Random& random, const player_stats& stats, bool fever, bool bo
 
 void play_hit_sound(const hit& h) {
     if (h::script && h::script->_player_stats)
-        h::script->_player_stats->effectsound_play(h.critical ? critical_sound : hit_sound);
+        h::script->_player_stats->effectsound_play(h.critical ? effect_sound::critical_hit
+                                                              : effect_sound::hit);
 }
 
 const object_stats* record_of(int32_t num) {
@@ -127,7 +126,7 @@ void give_loot(const object_stats& record, amount_rule rule) {
         w->effect_systemtext(notice::weight);
         return;
     }
-    w->effect(loot_effect);
+    w->effect(effect::loot);
     for (const eng::Ref<eng::Object>& slot : w->itemget_object)
         if (slot) slot->SetActive(false);
     const int32_t kinds = std::min<int32_t>(record.drop_num, loot_kinds);
@@ -141,7 +140,7 @@ void give_loot(const object_stats& record, amount_rule rule) {
 void burst_and_coins() {
     world_stats* w = world();
     if (!w) return;
-    if (h::script->_player_stats) h::script->_player_stats->effectsound_play(break_sound);
+    if (h::script->_player_stats) h::script->_player_stats->effectsound_play(effect_sound::broken);
     take("effect_broken");
     // Each coin is drawn for again, so fewer coins are likelier than one draw would give.
     eng::Random& random = w->engine().random();

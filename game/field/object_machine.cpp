@@ -6,6 +6,7 @@
 #include "engine/physics/collider2d.hpp"
 #include "game/core/all_stats.hpp"
 #include "game/core/game_script.hpp"
+#include "game/core/ids.hpp"
 #include "game/core/world_stats.hpp"
 #include "game/field/object_pool.hpp"
 #include "game/field/player_stats.hpp"
@@ -16,7 +17,7 @@ namespace {
 
 constexpr int32_t coin_machine = 0, medicine_machine = 1;
 constexpr float generator_charge = 30;
-constexpr int32_t hit_sound = 6, lucky_sound = 7;  // lucky: 1 in 3
+constexpr int32_t lucky_draws = 3;  // a lucky hit: 1 in 3
 
 }  // namespace
 
@@ -56,8 +57,9 @@ void object_machine::OnTriggerEnter2D(eng::Collider2D& other) {
             // within 0 to 1000)
         }
         if (h::script->_player_stats)
-            h::script->_player_stats->effectsound_play(
-                engine().random().range(0, 3) == 0 ? lucky_sound : hit_sound);
+            h::script->_player_stats->effectsound_play(engine().random().range(0, lucky_draws) == 0
+                                                           ? effect_sound::critical_hit
+                                                           : effect_sound::hit);
         if (h::script->_objPool) h::script->_objPool->Get(effect);
     }
     world->check_moneyData();

@@ -7,6 +7,7 @@
 #include "engine/store/secure_prefs.hpp"
 #include "game/core/all_stats.hpp"
 #include "game/core/game_script.hpp"
+#include "game/core/ids.hpp"
 #include "game/core/save_store.hpp"
 #include "game/core/singletone.hpp"
 #include "game/core/world_stats.hpp"
@@ -18,7 +19,6 @@ namespace game {
 namespace {
 
 constexpr int32_t fever_monster = 44, final_monster = 45;
-constexpr int32_t ending_screen = 20;
 // Monsters 43, 45 and 46 take a hard hit 3 times in 10.
 constexpr int32_t hard_hit_draws = 10, hard_hit_above = 6;
 
@@ -99,7 +99,7 @@ void object_mob_script::destroy() {
     field::after_break();
     if (object_num == final_monster) {
         world->effect_refresh();
-        world->ui_enter(ending_screen);
+        world->ui_enter(screen::ending);
         singletone::Instance().ending_complete = 1;
         SaveStore store(engine());
         store.set_text(keys::Ending_complete, "1");

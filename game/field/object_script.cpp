@@ -6,6 +6,7 @@
 #include "engine/physics/collider2d.hpp"
 #include "game/core/all_stats.hpp"
 #include "game/core/game_script.hpp"
+#include "game/core/ids.hpp"
 #include "game/core/save_store.hpp"
 #include "game/core/world_stats.hpp"
 #include "game/field/field_hits.hpp"
@@ -16,10 +17,8 @@ namespace game {
 namespace {
 
 constexpr int32_t safe = 39;
-constexpr int32_t safe_reward_screen = 29;
 constexpr float drink_hint_loss = 100;
 constexpr int32_t diamond_draws = 100, diamond_below = 11;  // 11 in 100
-constexpr int32_t money_effect = 5, diamond_effect = 6;
 constexpr int32_t safe_diamonds = 2, safe_diamonds_magic = 4;
 constexpr int32_t least_safe_gold = 50, safe_gold_bound = 1000000;
 
@@ -69,7 +68,7 @@ void object_script::hit() {
     if (!world || !stats || !record) return;
     if (first_attack == 0) {
         if (object_num == safe) {
-            world->ui_enter(safe_reward_screen);
+            world->ui_enter(screen::safe_found);
             world->safe_broke = safe_num;
         }
         hp = maxhp = record->max_hp;
@@ -104,14 +103,14 @@ void object_script::destroy() {
         // WAITS-FOR(quests): h::script->_quest->quest_plus(23, 1)
         eng::Random& random = engine().random();
         if (random.range(0, diamond_draws) < diamond_below) {
-            world->effect(diamond_effect);
+            world->effect(effect::diamonds);
             const bool magic = h::script->_player_stats->itemeffect_masic;
             world->dia += magic ? safe_diamonds_magic : safe_diamonds;
-            world->effect(diamond_effect);
+            world->effect(effect::diamonds);
         } else {
-            world->effect(money_effect);
+            world->effect(effect::money);
             world->gold += random.range(least_safe_gold, safe_gold_bound);
-            world->effect(money_effect);
+            world->effect(effect::money);
         }
         world->check_moneyData();
     } else {

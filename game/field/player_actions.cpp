@@ -32,8 +32,8 @@ void player::attack() {
     } else if (coll == travel) {
         move_spot(spot_stats);
     } else {
-        // The swing's lock, its two looks and sounds and the held swing loop: with combat.
-        // Until then each press swings once.
+        // WAITS-FOR(combat): the swing's lock, "attack_0" or "attack_1" with menu sound 15
+        // or 16, and the held swing loop; until then each press swings once
         world->attack_on = 1;
         if (world->chr_attackstop == 0) swing_once();
         if (auto_attack_allowed()) playerState = PLAYERSTATE::ATTACK;
