@@ -812,7 +812,8 @@ def loot_row():
     """The loot of the last break: up to five junk pictures with their amounts, under the
     day badge, clear of the hero; each slot shows while it holds loot."""
     slots = [w("Slot_%d" % k, rect(((k - 2) * 132, -190), (104, 104), TOP, (0.5, 1)), [image("sources/source_00")],
-               [w("Count", rect((30, -34), (96, 44)), text("0", 34, "MiddleRight"))], active=False)
+               [w("Badge", rect((34, -36), (72, 42)), [image("ui/notice_banner")],
+                  [w("Count", rect((0, 0), (68, 40)), text("0", 30))])], active=False)
              for k in range(5)]
     return w("LootRow", rect(stretch=True), [], slots)
 
@@ -1025,7 +1026,7 @@ def links(town, looks):
         "object_hpbar_frame": ["field/grade_%d" % g for g in range(5)],
         "num_image": ["hud/num_%d" % d for d in range(10)],
         "itemget_object": [hud + "LootRow/Slot_%d" % k for k in range(5)],
-        "itemget_text": [hud + "LootRow/Slot_%d/Count" % k for k in range(5)],
+        "itemget_text": [hud + "LootRow/Slot_%d/Badge/Count" % k for k in range(5)],
         "final_monster": area_path("lair") + "/Field/final_monster",
         "finalboss_potal": area_path(12) + "/Passages/finalboss_potal",
         "locks": home + "/Passages/locks",
