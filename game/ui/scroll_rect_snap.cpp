@@ -145,6 +145,7 @@ void ScrollRectSnap::update_children(bool instant) {
         std::clamp(kScaleSpeed * engine().time().unscaled_delta_time(), 0.f, 1.f);
     const float dt = engine().time().delta_time();
     const auto& children = scroll->content->object().children();
+    alpha_velocity_.resize(children.size(), kAlphaStartVelocity);
     for (size_t i = 0; i < children.size(); ++i) {
         eng::Object& child = *children[i];
         const bool selected = static_cast<int32_t>(i) == tarIndex;
@@ -157,10 +158,11 @@ void ScrollRectSnap::update_children(bool instant) {
         child.localScale = {s, s, 1};
         // A paused game holds the fades where they are.
         if (auto* image = child.GetComponentInChildren<eng::Image>(); image && dt > 0) {
-            float velocity = kAlphaStartVelocity;
-            const float a =
-                eng::smooth_damp(image->color.a, selected ? kSelectedAlpha : kOtherAlpha, velocity,
-                                 kAlphaSmoothTime, std::numeric_limits<float>::infinity(), dt);
+            // Begun afresh each frame at its starting speed, a fade out from full opacity
+            // would never leave it at 60 frames a second: the speed is carried over instead.
+            const float a = eng::smooth_damp(
+                image->color.a, selected ? kSelectedAlpha : kOtherAlpha, alpha_velocity_[i],
+                kAlphaSmoothTime, std::numeric_limits<float>::infinity(), dt);
             image->color.a = std::min(a, 1.f);
         }
     }

@@ -63,6 +63,9 @@ private:
     void glide();
     void announce();
     void update_children(bool instant);
+
+    /// Each page's fading speed, carried from frame to frame.
+    std::vector<float> alpha_velocity_;
 };
 
 }  // namespace game

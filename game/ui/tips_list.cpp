@@ -1,11 +1,13 @@
 #include "game/ui/tips_list.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/engine.hpp"
 #include "engine/core/object.hpp"
 #include "engine/text/localization.hpp"
 #include "engine/text/localize.hpp"
+#include "engine/ui/canvas_group.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/scroll_rect.hpp"
 #include "engine/ui/text.hpp"
@@ -47,6 +49,20 @@ void tips_list::Awake() {
 
 void tips_list::Start() {
     Build();
+}
+
+void tips_list::Update() {
+    if (!snap || !snap->scroll || !snap->scroll->content) return;
+    const eng::RectTransform& content = *snap->scroll->content;
+    const auto* view = snap->scroll->GetComponent<eng::RectTransform>();
+    const float half = view ? view->rect().w / 2 : 0;
+    const float at = eng::position_in_parent(content).x;
+    for (const auto& page : content.object().children()) {
+        const auto* rect = page->GetComponent<eng::RectTransform>();
+        auto* group = page->GetComponent<eng::CanvasGroup>();
+        if (!rect || !group) continue;
+        group->alpha = std::fabs(at + eng::position_in_parent(*rect).x) <= half ? 1.f : 0.f;
+    }
 }
 
 void tips_list::ShowTips(const Notification&) {

@@ -1,7 +1,8 @@
 #pragma once
 // The tips panel: a paged list of short hints, one page per term pair, made from the page
 // template through the loader's pool when the panel is first built. The panel opens on the
-// notification "ShowTips" and its label follows the page in the middle.
+// notification "ShowTips" and its label follows the page in the middle. Pages carry a
+// CanvasGroup.
 
 #include <string>
 #include <vector>
@@ -37,6 +38,8 @@ public:
 
     void Awake() override;
     void Start() override;
+    /// Nothing clips the list: pages whose middle lies outside the view are faded out.
+    void Update() override;
 
     /// The notification: opens the panel.
     void ShowTips(const Notification& n);
