@@ -109,7 +109,11 @@ void ScrollRectSnap::glide() {
     const float t =
         std::clamp(scroll->elasticity * kGlide * engine().time().unscaled_delta_time(), 0.f, 1.f);
     float& x = scroll->content->anchoredPosition.x;
+    const float before = x;
     x += (targetH - x) * t;
+    // Near a large target the step can fall below the float's precision and stall short of
+    // the tolerance: a glide that no longer moves has arrived.
+    if (x == before) x = targetH;
     if (eng::approximately(x, targetH)) LerpH = false;
 }
 

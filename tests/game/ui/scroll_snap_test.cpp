@@ -111,7 +111,8 @@ TEST_F(Snap, ADragEndingAtMinus320GlidesToMinus300AndAnnouncesPageOne) {
     EXPECT_TRUE(snap->LerpH);
     EXPECT_FLOAT_EQ(snap->targetH, -300);
     settle();
-    EXPECT_NEAR(x(), -300, 0.01);
+    EXPECT_FLOAT_EQ(x(), -300);
+    EXPECT_FALSE(snap->LerpH) << "the glide ends on its target";
     EXPECT_EQ(snap->tarIndex, 1);
     EXPECT_EQ(listener->pages, (std::vector<int32_t>{0, 1}));
 }
