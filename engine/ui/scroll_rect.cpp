@@ -95,7 +95,8 @@ void ScrollRect::OnPointerDrag(const PointerEventData& e) {
     content->anchoredPosition = press_content_ + allowed(e.local - press_local_);
     if (movementType != MovementType::Unrestricted) {
         const Vec2 out = outside();
-        const Rect v = GetComponent<RectTransform>()->rect();
+        const auto* frame = GetComponent<RectTransform>();
+        const Rect v = frame ? frame->rect() : Rect{};
         Vec2& p = content->anchoredPosition;
         if (movementType == MovementType::Clamped) {
             p = p + out;
