@@ -55,7 +55,8 @@ void world_stats::come_back() {
     Load_playerhelthdata();
     Load_systemdata();
     Load_zombie_stats();
-    // check_PlayerhelthData: with the hero's condition. time_reward: with the rewards.
+    // WAITS-FOR(condition): check_PlayerhelthData
+    // WAITS-FOR(rewards): time_reward
 }
 
 }  // namespace game

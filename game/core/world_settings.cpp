@@ -10,6 +10,7 @@
 #include "engine/text/localize.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/rect_transform.hpp"
+#include "game/core/ids.hpp"
 #include "game/core/save_store.hpp"
 #include "game/core/singletone.hpp"
 #include "game/core/world_stats.hpp"
@@ -22,8 +23,6 @@ namespace game {
 namespace {
 
 // Menu sounds.
-constexpr int32_t sound_open = 0;
-constexpr int32_t sound_tap = 2;
 // Looks in button_arr.
 constexpr size_t look_chosen = 0;
 constexpr size_t look_off = 1;
@@ -122,11 +121,11 @@ void world_stats::check_BGM() {
 
 void world_stats::btn_setup_lang() {
     if (pop_setup_lang) pop_setup_lang->SetActive(true);
-    sound_play(sound_open);
+    sound_play(menu_sound::open);
 }
 
 void world_stats::btn_lang_change(int32_t a) {
-    sound_play(sound_tap);
+    sound_play(menu_sound::tap);
     // The choice is applied at once, so every localized text follows it.
     ZombieLocationManager::Choose(scene(), a);
     language_set();
