@@ -178,7 +178,8 @@ public:
     void SplitTime(std::string dateTime, bool isZero);
     /// Unix time from the device clock: seconds when bflag, else milliseconds.
     int64_t GetTimeStamp(bool bflag) const;
-    /// Minutes (not limited to 59) and seconds, each at least two digits: 3725 → 62:05.
+    /// Minutes (not limited to 59) and seconds, each with at least two digits after its sign:
+    /// 3725 → 62:05, -5 → 00:-05.
     static std::string timestring_return(int32_t a);
     /// The free-coins button's count-down.
     eng::Routine coinsCountTimer();
