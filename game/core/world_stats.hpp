@@ -109,7 +109,8 @@ public:
     std::vector<eng::Ref<eng::Object>> autoplayhint;
 
     // Scene objects.
-    eng::Ref<eng::Object> cam;                      ///< follows the hero
+    eng::Ref<eng::Object> cam;                      ///< follows player_
+    eng::Ref<eng::Object> player_;                  ///< the hero object the camera follows
     std::vector<eng::Ref<eng::Object>> watchadbtn;  ///< 0, 1 the fever offers, 2 free coins
     eng::Ref<eng::Object> firFrame;
     eng::Ref<eng::Object> btnTujian;
@@ -287,7 +288,8 @@ public:
     void check_lang();
     void language_set();
     void SetLanguage();
-    void FitScreen();  ///< the layout of screens wider than 1.99 : 1
+    /// The layout of screens wider than 1.99 : 1, once; its scales multiply the groups' own.
+    void FitScreen();
     static void describe_settings(eng::TypeBuilder<world_stats>& t);
 
     void Awake() override;
@@ -333,6 +335,8 @@ private:
     void follow_hero();
     void leave();
     void come_back();
+
+    bool wide_fitted_ = false;  ///< FitScreen has scaled the groups once
 
     /// The loads of start-up steps 0 to 2 have run: the state is the saved one, so it may
     /// be saved again.
