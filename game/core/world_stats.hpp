@@ -106,11 +106,14 @@ public:
     std::array<eng::Sprite, 3> action_icon{};
     /// 1 and 2 are hidden while an auto-play period gives auto-attack; 3 is the hint shown
     /// when an advertisement period starts.
+    // WAITS-FOR(combat): autoplayhint set in the scene with the auto-play period
     std::vector<eng::Ref<eng::Object>> autoplayhint;
 
     // Scene objects.
-    eng::Ref<eng::Object> cam;                      ///< follows player_
-    eng::Ref<eng::Object> player_;                  ///< the hero object the camera follows
+    eng::Ref<eng::Object> cam;      ///< follows player_
+    eng::Ref<eng::Object> player_;  ///< the hero object the camera follows
+    // WAITS-FOR(rewards): watchadbtn, firFrame and christmasGift set in the scene with the
+    // HUD's reward buttons
     std::vector<eng::Ref<eng::Object>> watchadbtn;  ///< 0, 1 the fever offers, 2 free coins
     eng::Ref<eng::Object> firFrame;
     eng::Ref<eng::Object> btnTujian;
@@ -238,10 +241,12 @@ public:
     eng::Ref<eng::Animator> anim_effect_03;
     eng::Ref<eng::Animator> anim_effect_04;
     eng::Ref<eng::Animator> anim_effect_05;
+    // WAITS-FOR(shops): cookie_animObject set in the scene with the fortune cookie
     eng::Ref<eng::Object> cookie_animObject;  ///< the fortune cookie's animation
     eng::Ref<eng::Animator> cookie_anim;
     eng::Ref<eng::Text> effect_text;  ///< the notice line
-    eng::Ref<eng::Object> drinkbtn;   ///< the drink button, released by any notice
+    // WAITS-FOR(combat): drinkbtn set in the scene with the drink button
+    eng::Ref<eng::Object> drinkbtn;  ///< the drink button, released by any notice
 
     /// The notice line of kind `a` (game::notice), popped over the game.
     void effect_systemtext(int32_t a);
