@@ -99,8 +99,8 @@ Console::Value Console::prefs_set(const json& r) {
     } else {
         store_value(engine_.prefs(), key, args.need("value"));
     }
-    if (!engine_.prefs().Save() && engine_.prefs().persistent())
-        throw RequestError("the store could not be saved");
+    // Ok only for a value that lasts: a store in memory or protected saves nothing.
+    if (!engine_.prefs().Save()) throw RequestError("not saved: " + engine_.prefs().save_error());
     return std::nullopt;
 }
 
