@@ -169,8 +169,9 @@ bool SdlBackend::screenshot(const std::filesystem::path& file, std::string& erro
         error = "no frame drawn yet";
         return false;
     }
-    // What was presented is gone from the back buffer: draw the last frame again.
-    impl_->painter->draw(impl_->last, *impl_->last_assets);
+    // What was presented is gone from the back buffer: draw the last frame again, with
+    // every picture, also those still being rasterised when it was shown.
+    impl_->painter->draw(impl_->last, *impl_->last_assets, sdl::Rasters::Complete);
     return sdl::write_renderer_png(impl_->renderer.get(), file, error);
 }
 
