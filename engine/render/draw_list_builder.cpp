@@ -88,8 +88,13 @@ DrawList build_draw_list(const Scene& scene, ScreenSize screen) {
             else
                 draw_canvas(*item.canvas, screen, &view, context);
         }
+        // Only the large ones: a small picture is rasterised in a moment once shown, while
+        // ahead of time the many (a zombie's every form) would crowd the cache.
+        const float large =
+            0.125f * static_cast<float>(screen.width) * static_cast<float>(screen.height);
         for (const auto& item : gather_switched_off(scene))
-            if (auto sprite = placed_sprite(item, view, pictures))
+            if (auto sprite = placed_sprite(item, view, pictures);
+                sprite && sprite->dst.w * sprite->dst.h >= large)
                 list.upcoming.push_back(std::move(*sprite));
     }
     for (const Canvas* canvas : layers.overlays) draw_canvas(*canvas, screen, nullptr, context);

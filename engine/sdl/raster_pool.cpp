@@ -1,5 +1,8 @@
 #include "engine/sdl/raster_pool.hpp"
 
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <utility>
 
@@ -38,6 +41,8 @@ void RasterPool::wait_idle() {
 }
 
 void RasterPool::work() {
+    // Behind the drawing thread: a frame due must not wait for a picture ahead of need.
+    setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), 10);
     std::unique_lock lock(mutex_);
     for (;;) {
         wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
