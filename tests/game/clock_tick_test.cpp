@@ -11,6 +11,7 @@
 #include "engine/core/scene.hpp"
 #include "engine/store/pref_store.hpp"
 #include "engine/store/secure_prefs.hpp"
+#include "game/core/ids.hpp"
 #include "tests/game/support/game_run.hpp"
 
 namespace game {
@@ -33,9 +34,10 @@ TEST_F(ClockTick, HealthRestsAtHomeHoldsInShelterAndDrainsInTheField) {
         bool rising;
     };
     const Case cases[] = {
-        {22, 50, 51.8f, true},  {20, 50, 50, false},     {21, 50, 50, false},
-        {0, 50, 49.72f, false}, {4, 0.6f, 0.32f, false}, {12, 0.1f, -0.18f, false},
-        {7, 0, 0, false},       {3, -1, -1, false},
+        {area::home, 50, 51.8f, true},           {area::town_street, 50, 50, false},
+        {area::shelter, 50, 50, false},          {area::first_field, 50, 49.72f, false},
+        {area::quiet_field, 0.6f, 0.32f, false}, {area::last_field, 0.1f, -0.18f, false},
+        {area::first_field, 0, 0, false},        {area::last_field, -1, -1, false},
     };
     for (const Case& c : cases) {
         world().playerGPS = c.area;
@@ -121,7 +123,7 @@ TEST_F(ClockTick, ATickRewritesOnlyTheEntriesThatChanged) {
         {"diamonds", [](world_stats& w) { w.dia += 1; }, 2},
         {"nothing again", [](world_stats&) {}, -1},
     };
-    world().playerGPS = 20;  // no drain, no rest: the hero's health is not in these entries
+    world().playerGPS = area::town_street;  // no drain, no rest: the hero's health is not in these entries
     world().time_status_value();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.change);
@@ -141,7 +143,7 @@ TEST_F(ClockTick, ATickRewritesOnlyTheEntriesThatChanged) {
 }
 
 TEST_F(ClockTick, TicksComeOncePerSecondAndAFrame) {
-    world().playerGPS = 0;
+    world().playerGPS = area::first_field;
     world().player_HP = 100;
     const auto frames_to_next_tick = [&] {
         const float before = world().player_HP;
@@ -159,7 +161,7 @@ TEST_F(ClockTick, TicksComeOncePerSecondAndAFrame) {
 
 TEST_F(ClockTick, AStoppedDayStillCountsDownTheAdvertisementDelay) {
     world().time_onoff = false;
-    world().playerGPS = 0;
+    world().playerGPS = area::first_field;
     world().player_HP = 100;
     world().ADdelay = 100;
     world().ADdelay_onoff = 1;
