@@ -55,7 +55,8 @@ void world_stats::come_back() {
     Load_playerhelthdata();
     Load_systemdata();
     Load_zombie_stats();
-    // check_PlayerhelthData: with the hero's condition. time_reward: with the rewards.
+    check_PlayerhelthData();
+    // time_reward: with the rewards.
 }
 
 }  // namespace game

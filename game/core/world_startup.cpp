@@ -76,7 +76,9 @@ void world_stats::start_step2() {
     Load_zombie_stats();
     loaded_ = true;
     // check_player_level, check_player_stats: with combat.
-    // check_pocket, check_inven, check_cart: with the inventory.
+    check_pocket();
+    check_inven();
+    check_cart();
 }
 
 // Every start is a new game day, and the checks that depend on it.
@@ -84,7 +86,8 @@ void world_stats::start_step3() {
     day_reset();
     // check_all_quest: with the quests.
     check_moneyData();
-    // check_PlayerhelthData: with the hero's condition. check_machine: with the machines.
+    check_PlayerhelthData();
+    // check_machine: with the machines.
 }
 
 // The timed routines and the first run.

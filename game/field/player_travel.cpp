@@ -34,7 +34,7 @@ void player::move_spot(int32_t a) {
         world->sound_play(travel_sound);
     }
     world->ui_clear();
-    // check_minimee: with the inventory.
+    world->check_minimee();
 }
 
 }  // namespace game

@@ -123,15 +123,15 @@ void world_stats::ui_enter(int32_t a) {
             break;
         case bag_screen:
             show_screens(*this, {bag_screen, zombie_machine_screen, bag_backdrop});
-            // check_inven_button(0): with the inventory.
+            check_inven_button(0);
             break;
         case zombie_machine_screen:
             show_screens(*this, {zombie_machine_screen, bag_backdrop});
-            // check_inven_button(1): with the inventory.
+            check_inven_button(1);
             break;
         case junk_shop_screen:
             show_screens(*this, {junk_shop_screen, bag_screen});
-            // check_invenprice, the sale total: with the shops.
+            check_invenprice();
             break;
         case settings_screen:
             show_screens(*this, {settings_page});

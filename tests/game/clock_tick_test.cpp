@@ -28,9 +28,8 @@ TEST_F(ClockTick, HealthRestsAtHomeHoldsInShelterAndDrainsInTheField) {
         bool rising;
     };
     const Case cases[] = {
-        {22, 50, 51.8f, true},  {20, 50, 50, false},     {21, 50, 50, false},
-        {0, 50, 49.72f, false}, {4, 0.6f, 0.32f, false}, {12, 0.1f, -0.18f, false},
-        {7, 0, 0, false},       {3, -1, -1, false},
+        {22, 50, 51.8f, true},   {20, 50, 50, false},  {21, 50, 50, false}, {0, 50, 49.72f, false},
+        {4, 0.6f, 0.32f, false}, {12, 0.1f, 0, false}, {7, 0, 0, false},    {3, -1, 0, false},
     };
     for (const Case& c : cases) {
         world().playerGPS = c.area;
@@ -56,6 +55,7 @@ TEST_F(ClockTick, TheZombieEatsAndDrinksUnlessDead) {
 TEST_F(ClockTick, RepairedMachinesPayAtTheirLevel) {
     const auto& machines = run.tables().machine_arr;
     world().machine_level = {3, 5, 0};
+    world().generator = 500;  // below its bound
     const int64_t gold = world().gold;
     const int32_t drug = world().drug;
     const float generator = world().generator;
