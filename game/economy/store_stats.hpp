@@ -46,7 +46,7 @@ public:
     std::vector<list_store> list_magicstore_arr;  ///< the magic store, for diamonds
 
     /// The selected slot: 0 to 29 the inventory, 30 to 59 the pocket (slot − 30).
-    int32_t target_num_inven = 0;
+    int32_t target_num_inven = -1;                    ///< nothing is selected before the first tap
     std::vector<eng::Ref<eng::Object>> target_inven;  ///< one highlight frame per number
     eng::Ref<eng::Object> frame_drop;                 ///< the drop question
     /// The inventory panel: shown on the field bag screen, hidden on the home pocket screen.
