@@ -140,7 +140,7 @@ void world_stats::check_PlayerhelthData() {
             fmt::format("{}%\n{}%", whole(zombie_food), whole(zombie_water));
     if (ZHP_bar) {
         const eng::Vec3 scale = ZHP_bar->localScale;
-        ZHP_bar->localScale = {generator / full_generator, scale.y, 0};
+        ZHP_bar->localScale = {generator / full_generator, scale.y, scale.z};
     }
 
     if (player_HP <= collapse_health) {

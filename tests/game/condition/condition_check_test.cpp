@@ -79,7 +79,7 @@ TEST_F(ConditionCheck, TheZombiesBarsTextsAndTheGeneratorBar) {
     const eng::Vec3 scale = world().ZHP_bar->localScale;
     EXPECT_FLOAT_EQ(scale.x, 0.25f);
     EXPECT_FLOAT_EQ(scale.y, 0.7f);
-    EXPECT_FLOAT_EQ(scale.z, 0);
+    EXPECT_FLOAT_EQ(scale.z, 1) << "its depth is left alone";
 }
 
 TEST_F(ConditionCheck, TheHungerAlarmAndTheDeadAlarm) {
