@@ -55,8 +55,13 @@ void world_stats::come_back() {
     Load_playerhelthdata();
     Load_systemdata();
     Load_zombie_stats();
+<<<<<<< HEAD
     // WAITS-FOR(condition): check_PlayerhelthData
     // WAITS-FOR(rewards): time_reward
+=======
+    check_PlayerhelthData();
+    // time_reward: with the rewards.
+>>>>>>> inventory
 }
 
 }  // namespace game
