@@ -107,19 +107,11 @@ void world_stats::time_status_value() {
         player_HP += rest_at_home;
     } else {
         set_active(rising, false);
-<<<<<<< HEAD
-        // In the field only.
+        // In the field only; slower with the health item.
         // WAITS-FOR(ads): no drain while a rewarded advertisement plays (isWatchingAds)
-        // WAITS-FOR(inventory): 0.21 instead with the health item (itemeffect_helth)
         if (playerGPS != area::town_street && playerGPS != area::shelter && player_HP > 0)
-            player_HP -= field_drain;
-=======
-        // In the field, while no rewarded advertisement plays (isWatchingAds: with the
-        // advertisements); slower with the health item.
-        if (playerGPS != town_street && playerGPS != shelter && player_HP > 0)
             player_HP -=
                 h::script->_player_stats->itemeffect_helth ? field_drain_kept : field_drain;
->>>>>>> inventory
     }
 
     if (zombie_stats[0] != dead_zombie) {
@@ -139,11 +131,7 @@ void world_stats::time_status_value() {
     if (repaired[1] == 1) drug += machine_rate(machines[1], machine_level[1]);
     if (repaired[2] == 1) generator += 1;
 
-<<<<<<< HEAD
-    // WAITS-FOR(condition): check_PlayerhelthData
-=======
     check_PlayerhelthData();
->>>>>>> inventory
     Save_systemdata();
     check_moneyData();
 }
@@ -213,12 +201,8 @@ void world_stats::day_reset() {
     if (BG) BG->sprite = BG_arr[0];
     check_BG_npc();
     time_onoff = true;
-<<<<<<< HEAD
-    // WAITS-FOR(condition): check_PlayerhelthData, check_weight
-=======
     check_PlayerhelthData();
     check_weight();
->>>>>>> inventory
     set_all(icon_night_open, false);
     set_all(tmp_night_arr, false);
     bank_guem_ri_oneshot();

@@ -55,13 +55,8 @@ void world_stats::come_back() {
     Load_playerhelthdata();
     Load_systemdata();
     Load_zombie_stats();
-<<<<<<< HEAD
-    // WAITS-FOR(condition): check_PlayerhelthData
-    // WAITS-FOR(rewards): time_reward
-=======
     check_PlayerhelthData();
-    // time_reward: with the rewards.
->>>>>>> inventory
+    // WAITS-FOR(rewards): time_reward
 }
 
 }  // namespace game

@@ -77,15 +77,10 @@ void world_stats::start_step2() {
     effect_start();
     Load_zombie_stats();
     loaded_ = true;
-<<<<<<< HEAD
     // WAITS-FOR(combat): check_player_level, check_player_stats
-    // WAITS-FOR(inventory): check_pocket, check_inven, check_cart
-=======
-    // check_player_level, check_player_stats: with combat.
     check_pocket();
     check_inven();
     check_cart();
->>>>>>> inventory
 }
 
 // Every start is a new game day, and the checks that depend on it.
@@ -93,13 +88,8 @@ void world_stats::start_step3() {
     day_reset();
     // WAITS-FOR(quests): check_all_quest
     check_moneyData();
-<<<<<<< HEAD
-    // WAITS-FOR(condition): check_PlayerhelthData
-    // WAITS-FOR(machines): check_machine
-=======
     check_PlayerhelthData();
-    // check_machine: with the machines.
->>>>>>> inventory
+    // WAITS-FOR(machines): check_machine
 }
 
 // The timed routines and the first run.

@@ -104,31 +104,17 @@ void world_stats::ui_enter(int32_t a) {
             show_screens(*this, {screen::cart_shop});
             // WAITS-FOR(shops): the cart shop button's refresh
             break;
-<<<<<<< HEAD
         case screen::bag:
             show_screens(*this, {screen::bag, screen::zombie_machine, screen::bag_backdrop});
-            // WAITS-FOR(inventory): check_inven_button(0)
+            check_inven_button(0);
             break;
         case screen::zombie_machine:
             show_screens(*this, {screen::zombie_machine, screen::bag_backdrop});
-            // WAITS-FOR(inventory): check_inven_button(1)
+            check_inven_button(1);
             break;
         case screen::junk_shop:
             show_screens(*this, {screen::junk_shop, screen::bag});
-            // WAITS-FOR(shops): check_invenprice, the sale total
-=======
-        case bag_screen:
-            show_screens(*this, {bag_screen, zombie_machine_screen, bag_backdrop});
-            check_inven_button(0);
-            break;
-        case zombie_machine_screen:
-            show_screens(*this, {zombie_machine_screen, bag_backdrop});
-            check_inven_button(1);
-            break;
-        case junk_shop_screen:
-            show_screens(*this, {junk_shop_screen, bag_screen});
             check_invenprice();
->>>>>>> inventory
             break;
         case screen::settings:
             show_screens(*this, {screen::settings_page});
