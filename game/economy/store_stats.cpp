@@ -25,6 +25,14 @@ ENG_DESCRIBE(store_stats, eng::Component) {
     t.field("list_store2_arr", &store_stats::list_store2_arr);
     t.field("list_stall_arr", &store_stats::list_stall_arr);
     t.field("list_magicstore_arr", &store_stats::list_magicstore_arr);
+    t.field("target_num_store", &store_stats::target_num_store);
+    t.field("target_num_store2", &store_stats::target_num_store2);
+    t.field("target_num_stall", &store_stats::target_num_stall);
+    t.field("target_num_magicstore", &store_stats::target_num_magicstore);
+    t.field("text_price_store", &store_stats::text_price_store);
+    t.field("text_price_store2", &store_stats::text_price_store2);
+    t.field("text_price_stall", &store_stats::text_price_stall);
+    t.field("text_price_magicstore", &store_stats::text_price_magicstore);
     t.field("target_num_inven", &store_stats::target_num_inven);
     t.field("target_inven", &store_stats::target_inven);
     t.field("frame_drop", &store_stats::frame_drop);
@@ -37,6 +45,18 @@ ENG_DESCRIBE(store_stats, eng::Component) {
     t.op("ask_drop_no", &store_stats::ask_drop_no);
     t.op("btn_drop_inven", &store_stats::btn_drop_inven);
     t.op("show_target_details", &store_stats::show_target_details);
+    t.op("click_target_store", &store_stats::click_target_store);
+    t.op("click_target_store2", &store_stats::click_target_store2);
+    t.op("click_target_stall", &store_stats::click_target_stall);
+    t.op("click_target_magicstore", &store_stats::click_target_magicstore);
+    t.op("buy_store_item", &store_stats::buy_store_item);
+    t.op("buy_store2_item", &store_stats::buy_store2_item);
+    t.op("buy_stall_item", &store_stats::buy_stall_item);
+    t.op("buy_magicstore_item", &store_stats::buy_magicstore_item);
+    t.op("buy_pub_item", &store_stats::buy_pub_item);
+    t.op("sellall_junkshop", &store_stats::sellall_junkshop);
+    t.op("sellunUseful_junkshop", &store_stats::sellunUseful_junkshop);
+    t.op("sell_junkshop", &store_stats::sell_junkshop);
 }
 
 }  // namespace game

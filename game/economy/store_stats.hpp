@@ -1,7 +1,8 @@
 #pragma once
-// The town's shop counters, reached as h::script->_store_stats: the four item lists,
-// indexed by the counter the player taps; how many pocket slots take purchases; and the
-// bag's slot selection with its drop dialog (store_selection.cpp).
+// The town's shop counters, reached as h::script->_store_stats: the four item counters and
+// the pub (shop_counters.cpp), the junk shop's sales (junk_shop.cpp); how many pocket
+// slots take purchases; and the bag's slot selection with its drop dialog
+// (store_selection.cpp).
 
 #include <array>
 #include <cstdint>
@@ -44,6 +45,15 @@ public:
     std::vector<list_store> list_store2_arr;      ///< the second store, for coins
     std::vector<list_store> list_stall_arr;       ///< the stall, for coins
     std::vector<list_store> list_magicstore_arr;  ///< the magic store, for diamonds
+    // The selected entry of each counter (-1 before the first tap) and its price line.
+    int32_t target_num_store = -1;
+    int32_t target_num_store2 = -1;
+    int32_t target_num_stall = -1;
+    int32_t target_num_magicstore = -1;
+    eng::Ref<eng::Text> text_price_store;
+    eng::Ref<eng::Text> text_price_store2;
+    eng::Ref<eng::Text> text_price_stall;
+    eng::Ref<eng::Text> text_price_magicstore;
 
     /// The selected slot: 0 to 29 the inventory, 30 to 59 the pocket (slot − 30).
     int32_t target_num_inven = -1;                    ///< nothing is selected before the first tap
@@ -61,8 +71,25 @@ public:
     void ask_drop_vaccia();  ///< the home pocket screen's drop: pocket slots only
     void ask_drop_no();
     void btn_drop_inven();
+    void click_target_store(int32_t i);
+    void click_target_store2(int32_t i);
+    void click_target_stall(int32_t i);
+    void click_target_magicstore(int32_t i);
+    void buy_store_item();
+    void buy_store2_item();
+    void buy_stall_item();
+    void buy_magicstore_item();
+    void buy_pub_item();  ///< the drink is taken on the spot
+
+    void sellall_junkshop();
+    void sellunUseful_junkshop();  ///< keeps upgrade materials and the trades' goods
+    void sell_junkshop();          ///< the selected inventory stack
+
     /// Redraws the panels' views of the selected slot; the refreshes of both stores run it.
     void show_target_details();
 };
+
+/// The junk shop's factor on a sale: the hero's level below 2, else half of it.
+int32_t junk_level_factor(int32_t level);
 
 }  // namespace game
