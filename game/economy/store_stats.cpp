@@ -33,6 +33,14 @@ ENG_DESCRIBE(store_stats, eng::Component) {
     t.field("text_price_store2", &store_stats::text_price_store2);
     t.field("text_price_stall", &store_stats::text_price_stall);
     t.field("text_price_magicstore", &store_stats::text_price_magicstore);
+    t.field("target_sot", &store_stats::target_sot);
+    t.field("target_num_sot", &store_stats::target_num_sot);
+    t.field("text_price_sot", &store_stats::text_price_sot);
+    t.field("text_button_sot", &store_stats::text_button_sot);
+    t.field("m_spPayMent", &store_stats::m_spPayMent);
+    t.field("m_imgPayMent", &store_stats::m_imgPayMent);
+    t.field("target_map", &store_stats::target_map);
+    t.field("target_num_map", &store_stats::target_num_map);
     t.field("target_num_inven", &store_stats::target_num_inven);
     t.field("target_inven", &store_stats::target_inven);
     t.field("frame_drop", &store_stats::frame_drop);
@@ -54,6 +62,13 @@ ENG_DESCRIBE(store_stats, eng::Component) {
     t.op("buy_stall_item", &store_stats::buy_stall_item);
     t.op("buy_magicstore_item", &store_stats::buy_magicstore_item);
     t.op("buy_pub_item", &store_stats::buy_pub_item);
+    t.op("click_target_sot", &store_stats::click_target_sot);
+    t.op("check_sot_button", &store_stats::check_sot_button);
+    t.op("buy_sot_item", &store_stats::buy_sot_item);
+    t.op("click_target_map", &store_stats::click_target_map);
+    t.op("buy_map_teleport", &store_stats::buy_map_teleport);
+    t.op("teleport_bought", &store_stats::teleport_bought);
+    t.op("home_teleport", &store_stats::home_teleport);
     t.op("sellall_junkshop", &store_stats::sellall_junkshop);
     t.op("sellunUseful_junkshop", &store_stats::sellunUseful_junkshop);
     t.op("sell_junkshop", &store_stats::sell_junkshop);

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/core/assets_ref.hpp"
 #include "engine/core/component.hpp"
 #include "engine/core/ref.hpp"
 #include "engine/reflect/describe.hpp"
@@ -55,6 +56,18 @@ public:
     eng::Ref<eng::Text> text_price_stall;
     eng::Ref<eng::Text> text_price_magicstore;
 
+    // The cart shop: one highlight per cart, the selected cart, its price, the button's
+    // label, the two currency pictures (coins, diamonds) and the one on show.
+    std::vector<eng::Ref<eng::Object>> target_sot;
+    int32_t target_num_sot = -1;
+    eng::Ref<eng::Text> text_price_sot;
+    eng::Ref<eng::Text> text_button_sot;
+    std::vector<eng::Sprite> m_spPayMent;
+    eng::Ref<eng::Image> m_imgPayMent;
+    // The map: one highlight per area, the area selected.
+    std::vector<eng::Ref<eng::Object>> target_map;
+    int32_t target_num_map = -1;
+
     /// The selected slot: 0 to 29 the inventory, 30 to 59 the pocket (slot − 30).
     int32_t target_num_inven = -1;                    ///< nothing is selected before the first tap
     std::vector<eng::Ref<eng::Object>> target_inven;  ///< one highlight frame per number
@@ -80,6 +93,15 @@ public:
     void buy_stall_item();
     void buy_magicstore_item();
     void buy_pub_item();  ///< the drink is taken on the spot
+
+    void click_target_sot(int32_t i);
+    void check_sot_button();  ///< also run as the cart shop opens
+    void buy_sot_item();      ///< buys the selected cart, or switches to it when owned
+
+    void click_target_map(int32_t i);
+    void buy_map_teleport();
+    void teleport_bought();
+    void home_teleport();
 
     void sellall_junkshop();
     void sellunUseful_junkshop();  ///< keeps upgrade materials and the trades' goods
