@@ -36,6 +36,12 @@ class Text;
 namespace game {
 
 class ImageLacation;
+class player;
+class player_stats;
+class all_stats;
+class inven_stats;
+class quest_stats;
+class Tutorial_script;
 
 class world_stats : public eng::Component {
     ENG_COMPONENT(world_stats)
@@ -297,6 +303,21 @@ public:
     void FitScreen();
     static void describe_settings(eng::TypeBuilder<world_stats>& t);
 
+    /// The registry's components the world works with, taken from h::script once, when the
+    /// world starts (every component is awake by then) or is first used before that. A
+    /// missing one is logged by name and the world does not start; once started, it relies
+    /// on every one.
+    struct Registry {
+        eng::Ref<player> hero;
+        eng::Ref<player_stats> hero_stats;
+        eng::Ref<all_stats> tables;
+        eng::Ref<inven_stats> slots;
+        eng::Ref<quest_stats> quests;
+        eng::Ref<Tutorial_script> tutorial;
+        bool complete = false;  ///< every one was set
+    };
+    const Registry& registry();
+
     void Awake() override;
     void Start() override;
     void Update() override;
@@ -342,6 +363,8 @@ private:
     void come_back();
 
     bool wide_fitted_ = false;  ///< FitScreen has scaled the groups once
+    Registry registry_;
+    bool registry_taken_ = false;
 
     /// The loads of start-up steps 0 to 2 have run: the state is the saved one, so it may
     /// be saved again.
