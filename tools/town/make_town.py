@@ -773,7 +773,8 @@ def money():
     return corner_group("Money", k, [
         w(name, rect((-20 / k, -16 / k - 74 * i), (330, 62), (1, 1), (1, 1)), [image("ui/progress_frame")], [
             w("Icon", rect((-4, 0), (64, 64), (0, 0.5), (0, 0.5)), [image(icon)]),
-            w("Text", rect((-22, 0), (240, 56), (1, 0.5), (1, 0.5)), text(value, 32, "MiddleRight")),
+            # wide enough for a 13-character amount at its own size, clear of the icon
+            w("Text", rect((-12, 0), (256, 56), (1, 0.5), (1, 0.5)), text(value, 32, "MiddleRight")),
         ]) for i, (name, icon, value) in enumerate(rows)])
 
 
