@@ -19,6 +19,7 @@
 #include "engine/sdl/frame_pacer.hpp"
 #include "engine/sdl/sdl_backend.hpp"
 #include "engine/sdl/sdl_handles.hpp"
+#include "game/core/ids.hpp"
 
 namespace bench {
 
@@ -138,7 +139,9 @@ void BM_GameDayWorstFrame(benchmark::State& state) {
         game::world_stats& world = session.world();
         // The day's marks on the clock: evening, night, deep night and the day's end.
         const size_t marks[] = {3, 4, 5, 2};
-        const int areas[] = {20, 21, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 22};
+        using namespace game::area;
+        const int areas[] = {town_street, shelter, first_field, 1, 2,  3,  4,          5,
+                             6,           7,       8,           9, 10, 11, last_field, home};
         size_t next_area = 0;
         const char* area_names[] = {"in area 20", "in area 21", "in area 0",  "in area 1",
                                     "in area 2",  "in area 3",  "in area 4",  "in area 5",
