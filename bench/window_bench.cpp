@@ -93,7 +93,9 @@ void BM_WindowOpenToFirstTitleFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_WindowOpenToFirstTitleFrame)->Iterations(5)->Unit(benchmark::kMillisecond);
 
-void BM_IdleAtHomeAt60Hz(benchmark::State& state) {
+/// Idle at home with the welcome screen of a new day over it (a full-screen dimmer) or
+/// once it is closed.
+void idle_at_home(benchmark::State& state, bool welcome) {
     constexpr int frames = 300;  // five seconds
     double bare = 0, game = 0;
     for (auto _ : state) {
@@ -102,6 +104,7 @@ void BM_IdleAtHomeAt60Hz(benchmark::State& state) {
         bare += process_cpu_ms() - cpu;
         GameSession session(game_window(60));
         session.start();
+        if (!welcome) session.world().ui_clear();
         session.frames(120);  // past the start-up's rasters
         cpu = process_cpu_ms();
         session.frames(frames);
@@ -112,7 +115,16 @@ void BM_IdleAtHomeAt60Hz(benchmark::State& state) {
     state.counters["game_cpu_ms_per_s"] = game / n / (frames / 60.0);
     state.counters["ratio"] = game / bare;
 }
+
+void BM_IdleAtHomeAt60Hz(benchmark::State& state) {
+    idle_at_home(state, false);
+}
 BENCHMARK(BM_IdleAtHomeAt60Hz)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_IdleAtHomeWelcomedAt60Hz(benchmark::State& state) {
+    idle_at_home(state, true);
+}
+BENCHMARK(BM_IdleAtHomeWelcomedAt60Hz)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void BM_GameDayWorstFrame(benchmark::State& state) {
     double worst = 0;
