@@ -14,7 +14,7 @@ ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)
 SCREENS = os.path.join(ROOT, "data", "scenes", "main", "screens")
 INK = [0.23, 0.16, 0.13, 1]
 # Forms not met yet: a dark shape of the figure.
-SHADOW = [0.16, 0.13, 0.13, 0.9]
+SHADOW = [0.06, 0.05, 0.06, 0.85]
 COLUMNS, SLOT_W, SLOT_H = 8, 122, 258
 
 
@@ -91,9 +91,9 @@ def slot(group, form):
         node("picture", [rect((0, 22), (SLOT_W - 14, SLOT_H - 66)),
                          {"type": "ZombieLook", "group": group, "form": form, "tint": SHADOW}]),
         node("name", [rect((0, 8), (SLOT_W - 6, 40), (0.5, 0), (0.5, 0))]
-             + text(19, term="main_diary_unknown", bold=True)),
-        node("new", [rect((-4, -4), (70, 36), (0, 1), (0, 1)), image("ui/badge_new")], [
-            node("label", [rect(stretch=True)] + text(18, color=[1, 1, 1, 1], term="main_diary_new",
+             + text(16, term="main_diary_unknown", bold=True)),
+        node("new", [rect((-8, 6), (96, 50), (0, 1), (0, 1)), image("ui/badge_new")], [
+            node("label", [rect(stretch=True)] + text(20, color=[1, 1, 1, 1], term="main_diary_new",
                                                        bold=True))], active=False)])
 
 
@@ -132,7 +132,7 @@ def diary(groups):
              [node("label_%d" % i, [rect((0, -i * 40), (130, 40), (0, 1), (0, 1))]
                    + text(22, "MiddleLeft", term=t)) for i, t in enumerate(labels) if t]),
         node("info", [rect((-12, -150), (80, 280), (1, 1), (1, 1))]
-             + text(22, "UpperRight", value="0\n\n0/14\n0/14\n0/14\n0/16\n0/8", spacing=1.0)),
+             + text(22, "UpperRight", value="0\n\n0/14\n0/14\n0/14\n0/16\n0/8", spacing=1.5)),
     ])
     perfect = node("perfect", [rect(stretch=True), image("ui/card_selected", color=[1, 0.82, 0.2, 1])], [
         node("label", [rect((0, 34), (900, 44), (0.5, 0), (0.5, 0))]
