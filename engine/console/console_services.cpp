@@ -105,15 +105,9 @@ Console::Value Console::prefs_set(const json& r) {
 }
 
 Console::Value Console::screenshot(const json& r) {
-    std::filesystem::path file = RequestArgs(r, {"file"}).text("file");
-    // Written files live in the data folder, in folders made as needed.
-    if (file.is_relative() && !engine_.options().data_dir.empty()) {
-        file = engine_.options().data_dir / file;
-        std::error_code ignored;  // a folder that cannot be made fails the write below
-        std::filesystem::create_directories(file.parent_path(), ignored);
-    }
+    const std::string file = RequestArgs(r, {"file"}).text("file");
     std::string error;
-    if (!engine_.backend().screenshot(file, error)) throw RequestError(error);
+    if (!engine_.screenshots().write(engine_.backend(), file, error)) throw RequestError(error);
     return std::nullopt;
 }
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <ctime>
 #include <optional>
 
 #include "engine/core/engine.hpp"
@@ -33,18 +32,6 @@ ScreenSize fitted_window() {
         w = h * 16 / 9;
     }
     return {std::max(min_width, w), std::max(min_height, h)};
-}
-
-std::filesystem::path screenshot_name(const std::filesystem::path& dir) {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    char stamp[32];
-    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
-    std::filesystem::path file = dir / (std::string("scrapheart-") + stamp + ".png");
-    for (int n = 2; std::filesystem::exists(file); ++n)
-        file = dir / (std::string("scrapheart-") + stamp + "-" + std::to_string(n) + ".png");
-    return file;
 }
 
 }  // namespace
@@ -138,14 +125,7 @@ void SdlBackend::poll(Input& input) {
         if (e.type == SDL_QUIT) impl_->quit = true;
         if (e.type == SDL_KEYDOWN && !e.key.repeat) {
             if (e.key.keysym.scancode == SDL_SCANCODE_F11) set_fullscreen(!fullscreen());
-            if (e.key.keysym.scancode == SDL_SCANCODE_F12) {
-                const auto file = screenshot_name(impl_->options.screenshot_dir);
-                std::string error;
-                if (screenshot(file, error))
-                    log_info("screenshot written to {}", file.string());
-                else
-                    log_error("screenshot not written: {}", error);
-            }
+            if (e.key.keysym.scancode == SDL_SCANCODE_F12) input.press_screenshot();
         }
         impl_->devices.handle(e, input, space);
     }

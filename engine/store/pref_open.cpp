@@ -8,8 +8,8 @@
 #include <string_view>
 
 #include <fmt/format.h>
-#include "engine/core/log.hpp"
 
+#include "engine/core/log.hpp"
 #include "engine/store/file_ops.hpp"
 #include "engine/store/move_aside.hpp"
 

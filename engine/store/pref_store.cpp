@@ -8,7 +8,6 @@
 #include <fmt/ranges.h>
 
 #include "engine/core/log.hpp"
-
 #include "engine/store/pref_open.hpp"
 
 namespace eng {

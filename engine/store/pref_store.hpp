@@ -23,7 +23,8 @@
 //
 // One connection, held exclusively, does all reads, writes and checkpoints: SQLite before
 // 3.51.3 can corrupt a WAL database when two connections write or checkpoint at once.
-// Errors are logged, never thrown: a failed read gives the default. One thread at a time.
+// Errors are logged through the engine's log, never thrown: a failed read gives the default.
+// One thread at a time.
 #include <cstdint>
 #include <filesystem>
 #include <map>

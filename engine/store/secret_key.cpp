@@ -10,8 +10,8 @@
 #include <vector>
 
 #include <fmt/format.h>
-#include "engine/core/log.hpp"
 
+#include "engine/core/log.hpp"
 #include "engine/store/file_ops.hpp"
 
 namespace eng {

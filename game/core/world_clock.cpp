@@ -6,8 +6,6 @@
 #include <cmath>
 #include <string>
 
-#include <fmt/format.h>
-
 #include "engine/core/device_clock.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/core/object.hpp"
@@ -21,6 +19,7 @@
 #include "game/field/player.hpp"
 #include "game/field/player_stats.hpp"
 #include "game/field/tutorial_script.hpp"
+#include "game/ui/term_format.hpp"
 
 namespace game {
 
@@ -286,7 +285,7 @@ int64_t world_stats::GetTimeStamp(bool bflag) const {
 }
 
 std::string world_stats::timestring_return(int32_t a) {
-    return fmt::format("{:02}:{:02}", a / 60, a % 60);
+    return zero_padded(a / 60, 2) + ":" + zero_padded(a % 60, 2);
 }
 
 eng::Routine world_stats::coinsCountTimer() {

@@ -39,8 +39,12 @@ void show_look(const eng::Ref<eng::Object>& button, const eng::Sprite& look) {
     if (auto* image = eng::component_of<eng::Image>(button)) image->sprite = look;
 }
 
-void set_scale(const eng::Ref<eng::Object>& object, eng::Vec3 scale) {
-    if (object) object->localScale = scale;
+/// The layout's scales are for groups at scale 1; ours carry their own, so across and down
+/// they are applied on top of those (depth is the layout's: it does not show).
+void scale_by(const eng::Ref<eng::Object>& object, eng::Vec3 factor) {
+    if (!object) return;
+    const eng::Vec3 base = object->localScale;
+    object->localScale = {base.x * factor.x, base.y * factor.y, factor.z};
 }
 
 }  // namespace
@@ -152,18 +156,19 @@ void world_stats::SetLanguage() {
 }
 
 void world_stats::FitScreen() {
-    if (Device_resolution <= wide_screen_ratio) return;
+    if (Device_resolution <= wide_screen_ratio || wide_fitted_) return;
+    wide_fitted_ = true;
     if (auto* below = eng::component_of<eng::RectTransform>(BelowButtons))
         below->anchoredPosition = {0, -17.6f};
     if (BelowButtons) BelowButtons->localPosition = {0, -17.6f, 0};
-    set_scale(BelowButtons, {0.75f, 0.72f, 1});
+    scale_by(BelowButtons, {0.75f, 0.72f, 1});
     if (TopButtons) TopButtons->localPosition = {0, 5, 0};
     if (auto* top = eng::component_of<eng::RectTransform>(TopButtons)) {
         top->anchoredPosition = {0, 5};
         top->sizeDelta = {0, 10};
     }
-    set_scale(TopButtons, {0.9f, 0.9f, 1});
-    set_scale(SubUI, {0.9f, 0.9f, 1});
+    scale_by(TopButtons, {0.9f, 0.9f, 1});
+    scale_by(SubUI, {0.9f, 0.9f, 1});
 }
 
 }  // namespace game

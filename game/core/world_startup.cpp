@@ -2,6 +2,7 @@
 
 #include "engine/core/engine.hpp"
 #include "engine/core/object.hpp"
+#include "engine/ui/rect_transform.hpp"
 #include "game/core/game_script.hpp"
 #include "game/core/ids.hpp"
 #include "game/core/save_store.hpp"
@@ -109,8 +110,14 @@ void world_stats::start_step4() {
 void world_stats::fit_tall_screen() {
     const eng::ScreenSize screen = engine().screen_size();
     const bool tall = is_tall_screen(screen.width, screen.height);
+    // A widget is placed by its anchored position (its local position is not used on a
+    // canvas); any other object by its local position.
     const auto move = [](const eng::Ref<eng::Object>& object, float dy) {
-        if (object) object->localPosition.y += dy;
+        if (!object) return;
+        if (auto* widget = object->GetComponent<eng::RectTransform>())
+            widget->anchoredPosition.y += dy;
+        else
+            object->localPosition.y += dy;
     };
     if (tall) {
         for (const eng::Ref<eng::Object>& button : watchadbtn) move(button, -16);

@@ -76,7 +76,8 @@ def close(screen):
 
 def screen(name, frame_sprite, size, frame_children):
     return {"objects": [node(name, [rect(stretch=True)], [
-        node("dimmer", [rect(stretch=True), image("ui/dimmer", hit=True)]),
+        # Larger than the screen, so it covers the wide layout's edges too.
+        node("dimmer", [dict(rect(stretch=True), sizeDelta=[400, 200]), image("ui/dimmer", hit=True)]),
         node("frame", [rect((0, 0), size), image(frame_sprite, hit=True)], frame_children)],
         active=False)]}
 
