@@ -94,7 +94,7 @@ def slot(group, form):
         node("name", [rect((0, 8), (SLOT_W - 6, 40), (0.5, 0), (0.5, 0))]
              + text(16, term="main_diary_unknown", bold=True)),
         node("new", [rect((-8, 6), (96, 50), (0, 1), (0, 1)), image("ui/badge_new")], [
-            node("label", [rect(stretch=True)] + text(20, color=[1, 1, 1, 1], term="main_diary_new",
+            node("label", [rect(stretch=True)] + text(20, color=INK, term="main_diary_new",
                                                        bold=True))], active=False)])
 
 

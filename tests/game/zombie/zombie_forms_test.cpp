@@ -1,6 +1,10 @@
 // The form she takes: drawn from the vaccine's group, met once however often drawn, marked
 // new only while it is the newest discovery, and announced unless a battle is on.
 
+#include <string>
+#include <vector>
+
+#include "engine/render/sprite_renderer.hpp"
 #include "game/zombie/zombie_look.hpp"
 #include "tests/game/zombie/zombie_support.hpp"
 
@@ -8,6 +12,18 @@ namespace game::test {
 namespace {
 
 using ZombieForms = ZombieGame;
+
+/// The pictures of a composed figure's layers, in drawing order.
+std::vector<std::string> layer_pictures(const eng::Object& figure) {
+    std::vector<std::string> out;
+    for (const auto& layer : figure.children()) {
+        if (const auto* image = layer->GetComponent<eng::Image>())
+            out.push_back(image->sprite.name);
+        if (const auto* sprite = layer->GetComponent<eng::SpriteRenderer>())
+            out.push_back(sprite->sprite.name);
+    }
+    return out;
+}
 
 TEST_F(ZombieForms, TheFinalVaccineAlwaysGivesTheFinalForm) {
     for (int i = 0; i < 3; ++i) {
@@ -45,7 +61,12 @@ TEST_F(ZombieForms, ANewFormIsAnnouncedWithItsPictureNameAndMarks) {
     EXPECT_EQ(at_home->group, picture->group);
     EXPECT_EQ(at_home->form, picture->form);
     EXPECT_EQ(in_diary->group, picture->group);
-    EXPECT_EQ(in_diary->form, picture->form) << "one picture of the form everywhere";
+    EXPECT_EQ(in_diary->form, picture->form);
+    run.frames(1);  // the window's earlier layers go at the end of the frame
+    const std::vector<std::string> shown_pictures = layer_pictures(picture->object());
+    EXPECT_FALSE(shown_pictures.empty());
+    EXPECT_EQ(shown_pictures, layer_pictures(at_home->object())) << "one picture everywhere";
+    EXPECT_EQ(shown_pictures, layer_pictures(in_diary->object()));
     EXPECT_EQ(text_of(world().text_new_zombie), run.engine().localization().Get(form(2, 3).name));
     EXPECT_TRUE(shown(world().new_zombie_title));
     EXPECT_TRUE(shown(world().new_zombie_alarm));
