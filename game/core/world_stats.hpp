@@ -9,7 +9,8 @@
 // world_day.cpp (the day count), world_lifecycle.cpp (every frame, pause, resume, quit),
 // world_money.cpp and world_bank.cpp (money and the bank), world_clock.cpp (the day clock),
 // world_screens.cpp (screens and navigation), world_notices.cpp (notices and effects),
-// world_settings.cpp (settings, language and sound).
+// world_settings.cpp (settings, language and sound), game/zombie/world_change.cpp,
+// world_forms.cpp and world_diary.cpp (the zombie's change, her forms and the diary).
 
 #include <array>
 #include <cstdint>
