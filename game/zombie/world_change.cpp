@@ -8,7 +8,6 @@
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
 #include "game/core/all_stats.hpp"
-#include "game/core/game_script.hpp"
 #include "game/core/ids.hpp"
 #include "game/core/save_store.hpp"
 #include "game/core/singletone.hpp"
@@ -40,7 +39,6 @@ void show_countdown(const all_stats& tables, bool shown) {
 
 void world_stats::describe_zombie(eng::TypeBuilder<world_stats>& t) {
     t.field("_needDia", &world_stats::_needDia);
-    t.field("num_image", &world_stats::num_image);
     t.field("effect_vaccine_gage", &world_stats::effect_vaccine_gage);
     t.field("img_new_zombie", &world_stats::img_new_zombie);
     t.field("text_new_zombie", &world_stats::text_new_zombie);
@@ -80,7 +78,7 @@ void world_stats::start_zombie_change(int32_t kind) {
         zombie_change_time = change->seconds;
         _needDia = change->diamonds;
     }
-    show_countdown(*h::script->_all_stats, true);
+    show_countdown(*registry().tables, true);
     offer_speed_up();
     zombie_stats[0] = rules::changing;
     zombie_change_ing = 1;  // before the state is saved, so a change just begun is kept
@@ -90,7 +88,7 @@ void world_stats::start_zombie_change(int32_t kind) {
 }
 
 void world_stats::offer_speed_up() {
-    set_shown(h::script->_all_stats->zombie_speedup_btn, true);
+    set_shown(registry().tables->zombie_speedup_btn, true);
     if (eng::Object* price = scene().Find(price_text))
         if (auto* text = price->GetComponent<eng::Text>()) text->text = std::to_string(_needDia);
 }
@@ -112,7 +110,7 @@ eng::Routine world_stats::zombie() {
 }
 
 void world_stats::check_zombie_time() {
-    const auto& places = h::script->_all_stats->zombie_waiting_time;
+    const auto& places = registry().tables->zombie_waiting_time;
     const auto digits = rules::countdown_digits(zombie_change_time);
     for (size_t i = 0; i < digits.size(); ++i)
         if (places[i])
@@ -127,7 +125,7 @@ void world_stats::stop_zombie() {
     zombie_gamble(zombie_change_group);
     singletone& settings = singletone::Instance();
     if (settings.On_tutorial == diary_button_step) {
-        h::script->_tuto->tutorial_arr[diary_button_step].tuto_completed = 1;
+        registry().tutorial->tutorial_arr[diary_button_step].tuto_completed = 1;
         // WAITS-FOR(tutorial): check_tutorial, which moves the tutorial to its next step
         set_shown(tujianGo, true);
         SaveStore store(engine());
@@ -155,7 +153,7 @@ void world_stats::zombie_dead() {
 }
 
 void world_stats::stop_zombie_dead() {
-    const all_stats& tables = *h::script->_all_stats;
+    const all_stats& tables = *registry().tables;
     show_countdown(tables, false);
     set_shown(tables.zombie_speedup_btn, false);
     StopCoroutine("zombie");
@@ -163,7 +161,7 @@ void world_stats::stop_zombie_dead() {
 }
 
 void world_stats::check_zombie_stats() {
-    const all_stats& tables = *h::script->_all_stats;
+    const all_stats& tables = *registry().tables;
     const int32_t state = zombie_stats[0];
     for (size_t i = 0; i < tables.zombie_color_basic.size(); ++i)
         set_shown(tables.zombie_color_basic[i], static_cast<int32_t>(i) == state);

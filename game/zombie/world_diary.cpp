@@ -15,7 +15,6 @@
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/text.hpp"
 #include "game/core/all_stats.hpp"
-#include "game/core/game_script.hpp"
 #include "game/core/ids.hpp"
 #include "game/core/save_store.hpp"
 #include "game/core/world_stats.hpp"
@@ -67,7 +66,7 @@ eng::Object* reward_page(const game::zombie_stats& form) {
 void world_stats::check_zombie_diary() {
     each_achieve.fill(0);
     const SaveStore store(engine());
-    auto& groups = h::script->_all_stats->zombie_group_arr;
+    auto& groups = registry().tables->zombie_group_arr;
     for (int32_t g = 0; g < rules::groups; ++g) {
         const auto& forms = groups[static_cast<size_t>(g)].zombie_group_arr;
         for (int32_t f = 0; f < static_cast<int32_t>(forms.size()); ++f) {
@@ -98,7 +97,7 @@ void world_stats::check_zombie_diary() {
 
 void world_stats::take_form_reward(int32_t group, int32_t form) {
     if (group < 0 || group >= rules::groups || form < 0) return;
-    const auto& forms = h::script->_all_stats->zombie_group_arr[static_cast<size_t>(group)];
+    const auto& forms = registry().tables->zombie_group_arr[static_cast<size_t>(group)];
     if (static_cast<size_t>(form) >= forms.zombie_group_arr.size()) return;
     const game::zombie_stats& record = forms.zombie_group_arr[static_cast<size_t>(form)];
     SaveStore store(engine());
@@ -121,7 +120,7 @@ void world_stats::take_form_reward(int32_t group, int32_t form) {
 
 void world_stats::zombie_achieve() {
     int32_t met = 0, forms = 0;
-    const auto& groups = h::script->_all_stats->zombie_group_arr;
+    const auto& groups = registry().tables->zombie_group_arr;
     for (int32_t g = 0; g < rules::counted_groups; ++g) {
         const int32_t in_group = each_achieve[static_cast<size_t>(g)];
         met += in_group;
@@ -134,7 +133,7 @@ void world_stats::zombie_achieve() {
             fmt::format("<color=cyan>{}%</color>", rules::percent_text(met, forms));
     set_shown(perfect_vaccine_frame, met == forms);
     if (text_info_vaccine) {
-        const auto& quests = h::script->_quest->quest_arr;
+        const auto& quests = registry().quests->quest_arr;
         const int32_t made =
             vaccines_quest < quests.size() ? quests[vaccines_quest].achievement_ing : 0;
         text_info_vaccine->text =
