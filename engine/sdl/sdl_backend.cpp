@@ -7,6 +7,7 @@
 #include "engine/core/engine.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/scene.hpp"
+#include "engine/platform/locales.hpp"
 #include "engine/render/draw_list_builder.hpp"
 #include "engine/sdl/frame_pacer.hpp"
 #include "engine/sdl/input_devices.hpp"
@@ -51,6 +52,7 @@ struct SdlBackend::Impl {
     DrawList last;
     const Assets* last_assets = nullptr;
     bool quit = false;
+    ScreenSize windowed;  ///< the window's size out of full screen
 
     explicit Impl(SdlOptions o) : options(std::move(o)) {
         try {
@@ -69,6 +71,8 @@ struct SdlBackend::Impl {
                                       SDL_WINDOWPOS_CENTERED, size.width, size.height, flags));
         if (!window) throw sdl::InitError(std::string("window: ") + SDL_GetError());
         SDL_SetWindowMinimumSize(window.get(), min_width, min_height);
+        windowed = size;
+        if (options.fullscreen) fit_window(true);
 
         const bool vsync = options.frame_rate > 0 && display_matches_rate();
         renderer.reset(SDL_CreateRenderer(
@@ -86,6 +90,25 @@ struct SdlBackend::Impl {
         if (SDL_GetDesktopDisplayMode(SDL_GetWindowDisplayIndex(window.get()), &mode) != 0)
             return true;
         return mode.refresh_rate == 0 || std::abs(mode.refresh_rate - options.frame_rate) <= 1;
+    }
+
+    /// Without a window manager nobody resizes the window for full screen, and the frame
+    /// would stay cropped to the old size: the window is then given the display's bounds
+    /// (and back its windowed size), so the next frame lays out for the new size.
+    void fit_window(bool full) {
+        SDL_Window* w = window.get();
+        if (!full) {
+            SDL_SetWindowSize(w, windowed.width, windowed.height);
+            SDL_SetWindowPosition(w, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+            return;
+        }
+        SDL_Rect bounds{};
+        if (SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(w), &bounds) != 0) return;
+        int ww = 0, wh = 0;
+        SDL_GetWindowSize(w, &ww, &wh);
+        if (ww == bounds.w && wh == bounds.h) return;
+        SDL_SetWindowPosition(w, bounds.x, bounds.y);
+        SDL_SetWindowSize(w, bounds.w, bounds.h);
     }
 
     sdl::PointerSpace pointer_space() const {
@@ -160,6 +183,16 @@ ScreenSize SdlBackend::screen_size() const {
     return {w, h};
 }
 
+std::vector<std::string> SdlBackend::preferred_locales() const {
+    std::vector<std::string> out;
+    SDL_Locale* locales = SDL_GetPreferredLocales();
+    for (const SDL_Locale* l = locales; l && l->language; ++l)
+        out.push_back(l->country ? std::string(l->language) + "_" + l->country : l->language);
+    SDL_free(locales);
+    if (out.empty()) out = environment_locales([](const char* name) { return std::getenv(name); });
+    return out;
+}
+
 bool SdlBackend::quit_requested() const {
     return impl_->quit;
 }
@@ -170,6 +203,7 @@ AudioOutput& SdlBackend::audio() {
 void SdlBackend::set_fullscreen(bool on) {
     if (SDL_SetWindowFullscreen(impl_->window.get(), on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
         log_error("full screen not {}: {}", on ? "entered" : "left", SDL_GetError());
+    impl_->fit_window(on);
 }
 
 bool SdlBackend::fullscreen() const {
