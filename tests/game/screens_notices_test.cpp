@@ -257,27 +257,45 @@ bool overlapping(const eng::Rect& a, const eng::Rect& b) {
 
 }  // namespace
 
+// Either order: a notice popping over an open screen, or a screen opening under a notice
+// that still shows (the new day's line comes just before the first run's welcome).
 TEST_F(Notices, TheLineNeverLiesOverTheTextOfAnOpenScreen) {
     const int opened[] = {screen::welcome,          screen::bank,     screen::settings,
                           screen::hero_stats,       screen::day_over, screen::hero_collapsed,
                           screen::tutorial_finished};
     eng::Object& box = *notice_box().Find("box");
-    for (const int number : opened) {
-        world().ui_clear();
-        world().ui_enter(number);
-        world().effect_systemtext(notice::new_day);
-        run.frames(2);
-        ASSERT_TRUE(box.active()) << number;
-        const eng::Rect place = eng::widget_frame(box)->screen_rect();
-        int texts = 0;
-        for (const auto& shown : world().ui_arr)
-            for (const eng::Rect& text : shown_text_rects(*shown)) {
-                ++texts;
-                EXPECT_FALSE(overlapping(place, text))
-                    << "screen " << number << ": text at " << text.x << "," << text.y;
-            }
-        EXPECT_GT(texts, 0) << number;
+    for (const bool notice_first : {false, true}) {
+        for (const int number : opened) {
+            world().ui_clear();
+            if (notice_first) world().effect_systemtext(notice::new_day);
+            world().ui_enter(number);
+            if (!notice_first) world().effect_systemtext(notice::new_day);
+            run.frames(2);
+            ASSERT_TRUE(box.active()) << number;
+            const eng::Rect place = eng::widget_frame(box)->screen_rect();
+            int texts = 0;
+            for (const auto& shown : world().ui_arr)
+                for (const eng::Rect& text : shown_text_rects(*shown)) {
+                    ++texts;
+                    EXPECT_FALSE(overlapping(place, text))
+                        << "screen " << number << (notice_first ? " opened under the notice" : "")
+                        << ": text at " << text.x << "," << text.y;
+                }
+            EXPECT_GT(texts, 0) << number;
+        }
     }
+}
+
+TEST(NoticesAtTheFirstStart, TheNewDayLineLeavesTheWelcomeTextFree) {
+    test::GameRun run;
+    run.restart();
+    world_stats& world = run.world();
+    ASSERT_TRUE(world.ui_arr[screen::welcome]->active());
+    eng::Object& box = *world.effect_object_arr[effect_object::notice_box]->Find("box");
+    ASSERT_TRUE(box.active());
+    const eng::Rect place = eng::widget_frame(box)->screen_rect();
+    for (const eng::Rect& text : shown_text_rects(*world.ui_arr[screen::welcome]))
+        EXPECT_FALSE(overlapping(place, text)) << text.x << "," << text.y;
 }
 
 TEST_F(Notices, WithNoScreenOpenTheLineStandsOverTheGame) {
