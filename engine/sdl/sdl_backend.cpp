@@ -65,14 +65,12 @@ struct SdlBackend::Impl {
         // draws into few; without it, every copy goes to the driver on its own.
         SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
         const ScreenSize size = options.size.width > 0 ? options.size : fitted_window();
-        const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
-                             (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+        const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
         window.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
                                       SDL_WINDOWPOS_CENTERED, size.width, size.height, flags));
         if (!window) throw sdl::InitError(std::string("window: ") + SDL_GetError());
         SDL_SetWindowMinimumSize(window.get(), min_width, min_height);
         windowed = size;
-        if (options.fullscreen) fit_window(true);
 
         const bool vsync = options.frame_rate > 0 && display_matches_rate();
         renderer.reset(SDL_CreateRenderer(
@@ -93,8 +91,9 @@ struct SdlBackend::Impl {
     }
 
     /// Without a window manager nobody resizes the window for full screen, and the frame
-    /// would stay cropped to the old size: the window is then given the display's bounds
-    /// (and back its windowed size), so the next frame lays out for the new size.
+    /// would stay cropped to the old size; and SDL ignores a new size while the window is
+    /// full screen. So the window is given the display's bounds just before it goes full
+    /// screen, and its windowed size back just after it leaves.
     void fit_window(bool full) {
         SDL_Window* w = window.get();
         if (!full) {
@@ -104,9 +103,6 @@ struct SdlBackend::Impl {
         }
         SDL_Rect bounds{};
         if (SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(w), &bounds) != 0) return;
-        int ww = 0, wh = 0;
-        SDL_GetWindowSize(w, &ww, &wh);
-        if (ww == bounds.w && wh == bounds.h) return;
         SDL_SetWindowPosition(w, bounds.x, bounds.y);
         SDL_SetWindowSize(w, bounds.w, bounds.h);
     }
@@ -133,6 +129,7 @@ SdlBackend::SdlBackend(SdlOptions options) {
     } catch (const sdl::InitError& e) {
         throw DisplayUnavailable(std::string("no display: ") + e.what());
     }
+    if (impl_->options.fullscreen) set_fullscreen(true);
 }
 
 SdlBackend::~SdlBackend() = default;
@@ -201,9 +198,10 @@ AudioOutput& SdlBackend::audio() {
 }
 
 void SdlBackend::set_fullscreen(bool on) {
+    if (on) impl_->fit_window(true);
     if (SDL_SetWindowFullscreen(impl_->window.get(), on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
         log_error("full screen not {}: {}", on ? "entered" : "left", SDL_GetError());
-    impl_->fit_window(on);
+    if (!on) impl_->fit_window(false);
 }
 
 bool SdlBackend::fullscreen() const {
