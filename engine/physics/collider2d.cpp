@@ -105,6 +105,9 @@ void Collider2D::sync(b2World& world, uint64_t layout) {
             def.type = b2_dynamicBody;
             def.gravityScale = 0;
             def.fixedRotation = true;
+            // Only a twin on no moving body sleeps: whatever it can meet moves, and a moving
+            // party is always awake, so no contact waits for it to wake.
+            def.allowSleep = wanted.stationary;
         }
         link_.own_body = body = world.CreateBody(&def);
     }

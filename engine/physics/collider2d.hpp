@@ -78,8 +78,8 @@ private:
     /// Which body holds the fixture. Box2D lets contacts happen only where a dynamic body takes
     /// part, but a trigger should notice anything that moves into it or that it moves into; so
     /// a trigger that no dynamic body carries rides on a dynamic twin of its own, which follows
-    /// its carrier (or its object) and, holding only a sensor, is never pushed. A twin that
-    /// stands still sleeps, and is woken whenever it is moved.
+    /// its carrier (or its object) and, holding only a sensor, is never pushed. A twin on no
+    /// moving body sleeps while it stands still, and is woken whenever it is moved.
     enum class Host { Carrier, OwnStatic, Twin };
     struct Placement {
         Rigidbody2D* carrier = nullptr;

@@ -21,8 +21,8 @@ PhysicsWorld::PhysicsWorld(Scene&)
       buffer_(std::make_unique<ContactBuffer>()),
       filter_(std::make_unique<ContactFilter>()),
       delivery_(std::make_unique<ContactDelivery>()) {
-    // Only the triggers' own bodies sleep (the bodies of Rigidbody2D never do): they are
-    // woken when moved, while a sleeping body would miss a trigger moved onto it.
+    // Only the own bodies of triggers on no moving body sleep (see Collider2D); the bodies
+    // of Rigidbody2D never do, since a sleeping body would miss a trigger moved onto it.
     world_->SetAllowSleeping(true);
     world_->SetContactListener(buffer_.get());
     world_->SetContactFilter(filter_.get());

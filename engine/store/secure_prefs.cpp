@@ -47,6 +47,15 @@ std::optional<std::vector<unsigned char>> from_base64(std::string_view text) {
     return data;
 }
 
+// The bytes of a stored value of the shape this format writes, whatever its secret.
+std::optional<std::vector<unsigned char>> sealed_bytes(std::string_view text) {
+    auto sealed = from_base64(text);
+    if (!sealed || sealed->size() < 1 + kNonceSize + kTagSize + 1 || (*sealed)[0] != kFormat) {
+        return std::nullopt;
+    }
+    return sealed;
+}
+
 // The value is bound to the format and to the stored key it was written under.
 std::string associated_data(std::string_view stored_key) {
     std::string data(1, static_cast<char>(kFormat));
@@ -124,10 +133,8 @@ void SecurePrefs::set(std::string_view key, char kind, std::string_view payload)
 std::optional<std::string> SecurePrefs::open_sealed(std::string_view name,
                                                     std::string_view text) const {
     if (locked_) return std::nullopt;
-    const auto sealed = from_base64(text);
-    if (!sealed || sealed->size() < 1 + kNonceSize + kTagSize + 1 || (*sealed)[0] != kFormat) {
-        return std::nullopt;
-    }
+    const auto sealed = sealed_bytes(text);
+    if (!sealed) return std::nullopt;
     const auto ad = associated_data(name);
     const unsigned char* nonce = sealed->data() + 1;
     const std::size_t sealed_size = sealed->size() - 1 - kNonceSize;
@@ -181,8 +188,7 @@ void SecurePrefs::protect_entries_it_cannot_open(const std::string& key_name) {
 bool SecurePrefs::looks_sealed(std::string_view name, std::string_view text) {
     const auto hash = from_base64(name);
     if (!hash || hash->size() != crypto_generichash_BYTES) return false;
-    const auto sealed = from_base64(text);
-    return sealed && sealed->size() >= 1 + kNonceSize + kTagSize + 1 && (*sealed)[0] == kFormat;
+    return sealed_bytes(text).has_value();
 }
 
 void SecurePrefs::SetString(std::string_view key, std::string_view value) noexcept {
