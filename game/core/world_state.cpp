@@ -108,6 +108,7 @@ ENG_DESCRIBE(world_stats, eng::Component) {
     world_stats::describe_settings(t);
     world_stats::describe_condition(t);
     world_stats::describe_inventory(t);
+    world_stats::describe_zombie(t);
 }
 
 }  // namespace game
