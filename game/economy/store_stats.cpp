@@ -41,6 +41,9 @@ ENG_DESCRIBE(store_stats, eng::Component) {
     t.field("m_imgPayMent", &store_stats::m_imgPayMent);
     t.field("target_map", &store_stats::target_map);
     t.field("target_num_map", &store_stats::target_num_map);
+    t.field("target_vaccine", &store_stats::target_vaccine);
+    t.field("target_num_vaccine", &store_stats::target_num_vaccine);
+    t.field("thisTargetVaccinNum", &store_stats::thisTargetVaccinNum);
     t.field("target_num_inven", &store_stats::target_num_inven);
     t.field("target_inven", &store_stats::target_inven);
     t.field("frame_drop", &store_stats::frame_drop);
@@ -69,6 +72,11 @@ ENG_DESCRIBE(store_stats, eng::Component) {
     t.op("buy_map_teleport", &store_stats::buy_map_teleport);
     t.op("teleport_bought", &store_stats::teleport_bought);
     t.op("home_teleport", &store_stats::home_teleport);
+    t.op("click_target_vaccine", &store_stats::click_target_vaccine);
+    t.op("make_vaccine", &store_stats::make_vaccine);
+    t.op("btn_use_pocket", &store_stats::btn_use_pocket);
+    t.op("btn_feed_pocket", &store_stats::btn_feed_pocket);
+    t.op("btn_revive_pocket", &store_stats::btn_revive_pocket);
     t.op("sellall_junkshop", &store_stats::sellall_junkshop);
     t.op("sellunUseful_junkshop", &store_stats::sellunUseful_junkshop);
     t.op("sell_junkshop", &store_stats::sell_junkshop);

@@ -22,6 +22,8 @@ class Text;
 
 namespace game {
 
+struct pocket;
+
 /// One shop counter.
 struct list_store {
     ENG_RECORD(list_store)
@@ -68,6 +70,11 @@ public:
     std::vector<eng::Ref<eng::Object>> target_map;
     int32_t target_num_map = -1;
 
+    // The vaccine machine: one highlight per kind, the kind selected, the kind last made.
+    std::vector<eng::Ref<eng::Object>> target_vaccine;
+    int32_t target_num_vaccine = -1;
+    int32_t thisTargetVaccinNum = 0;
+
     /// The selected slot: 0 to 29 the inventory, 30 to 59 the pocket (slot − 30).
     int32_t target_num_inven = -1;                    ///< nothing is selected before the first tap
     std::vector<eng::Ref<eng::Object>> target_inven;  ///< one highlight frame per number
@@ -102,6 +109,17 @@ public:
     void buy_map_teleport();
     void teleport_bought();
     void home_teleport();
+
+    void click_target_vaccine(int32_t kind);
+    /// Pays for the selected vaccine and starts the zombie's change.
+    void make_vaccine();
+
+    void btn_use_pocket();  ///< the selected pocket item on the hero
+    void btn_use_pocket_HP(pocket& slot);
+    void btn_feed_pocket();  ///< the selected pocket item to the zombie
+    void btn_feed_pocket_water(pocket& slot);
+    void btn_feed_pocket_food(pocket& slot);
+    void btn_revive_pocket();
 
     void sellall_junkshop();
     void sellunUseful_junkshop();  ///< keeps upgrade materials and the trades' goods
