@@ -44,6 +44,8 @@ ENG_DESCRIBE(store_stats, eng::Component) {
     t.field("target_vaccine", &store_stats::target_vaccine);
     t.field("target_num_vaccine", &store_stats::target_num_vaccine);
     t.field("thisTargetVaccinNum", &store_stats::thisTargetVaccinNum);
+    t.field("sell_food_time", &store_stats::sell_food_time);
+    t.field("sell_gold_time", &store_stats::sell_gold_time);
     t.field("target_num_inven", &store_stats::target_num_inven);
     t.field("target_inven", &store_stats::target_inven);
     t.field("frame_drop", &store_stats::frame_drop);
@@ -77,6 +79,17 @@ ENG_DESCRIBE(store_stats, eng::Component) {
     t.op("btn_use_pocket", &store_stats::btn_use_pocket);
     t.op("btn_feed_pocket", &store_stats::btn_feed_pocket);
     t.op("btn_revive_pocket", &store_stats::btn_revive_pocket);
+    t.op("btn_npc_trade0", &store_stats::btn_npc_trade0);
+    t.op("btn_npc_trade1", &store_stats::btn_npc_trade1);
+    t.op("btn_npc_trade2", &store_stats::btn_npc_trade2);
+    t.op("btn_npc_trade4", &store_stats::btn_npc_trade4);
+    t.op("btn_npc_trade5", &store_stats::btn_npc_trade5);
+    t.op("btn_npc_exchange_1", &store_stats::btn_npc_exchange_1);
+    t.op("btn_npc_purchasefood", &store_stats::btn_npc_purchasefood);
+    t.op("btn_npc_goldtodia", &store_stats::btn_npc_goldtodia);
+    t.op("btn_npc_buysavedrug", &store_stats::btn_npc_buysavedrug);
+    t.op("btn_npc_buyfeiji", &store_stats::btn_npc_buyfeiji);
+    t.op("btn_npc_buyfeiji01", &store_stats::btn_npc_buyfeiji01);
     t.op("sellall_junkshop", &store_stats::sellall_junkshop);
     t.op("sellunUseful_junkshop", &store_stats::sellunUseful_junkshop);
     t.op("sell_junkshop", &store_stats::sell_junkshop);

@@ -75,6 +75,10 @@ public:
     int32_t target_num_vaccine = -1;
     int32_t thisTargetVaccinNum = 0;
 
+    // Trades with the food-buying boy and the coin changer in this run (never saved).
+    int32_t sell_food_time = 0;
+    int32_t sell_gold_time = 0;
+
     /// The selected slot: 0 to 29 the inventory, 30 to 59 the pocket (slot − 30).
     int32_t target_num_inven = -1;                    ///< nothing is selected before the first tap
     std::vector<eng::Ref<eng::Object>> target_inven;  ///< one highlight frame per number
@@ -120,6 +124,20 @@ public:
     void btn_feed_pocket_water(pocket& slot);
     void btn_feed_pocket_food(pocket& slot);
     void btn_revive_pocket();
+
+    // The townspeople's trades (npc_trades.cpp).
+    void btn_npc_trade0();
+    void btn_npc_trade1();
+    void btn_npc_trade2();
+    void btn_npc_trade4();
+    void btn_npc_trade5();
+    void btn_npc_exchange_1();
+    void btn_npc_purchasefood();
+    void btn_npc_goldtodia();
+    void btn_npc_buysavedrug();
+    void btn_npc_buyfeiji();
+    void btn_npc_buyfeiji01();
+    // WAITS-FOR(combat): btn_npc_trade3, pocket item 9 for a fever (start_fever)
 
     void sellall_junkshop();
     void sellunUseful_junkshop();  ///< keeps upgrade materials and the trades' goods
