@@ -35,6 +35,9 @@ Parsed parse_options(int argc, char** argv) {
     cli.add_option("--data-dir", o.data_dir, "where the save store and written files live")
         ->type_name("DIR")
         ->capture_default_str();
+    cli.add_option("--screenshot-dir", o.screenshot_dir,
+                   "where screenshots are written (default: the data folder)")
+        ->type_name("DIR");
     cli.add_option("--data-root", o.data_root,
                    "the read-only game data, a folder holding data/ and assets/ (default: next to "
                    "the program, then the installed copy)")

@@ -13,9 +13,10 @@ namespace app {
 struct AppOptions {
     bool console = false;  ///< --console, or implied by --script
     std::optional<std::filesystem::path> script;
-    std::filesystem::path data_dir;     ///< saves and written files
-    std::filesystem::path data_root;    ///< read-only game data (empty: look for it)
-    std::filesystem::path secret_file;  ///< the SecurePrefs key
+    std::filesystem::path data_dir;        ///< saves and written files
+    std::filesystem::path screenshot_dir;  ///< empty: the data folder
+    std::filesystem::path data_root;       ///< read-only game data (empty: look for it)
+    std::filesystem::path secret_file;     ///< the SecurePrefs key
     std::optional<uint64_t> seed;
     std::string scene = "title";
     std::optional<eng::ScreenSize> screen;  ///< empty: the default, or the window's

@@ -19,7 +19,6 @@ std::unique_ptr<eng::Backend> open_window(const AppOptions& options, std::string
     sdl.size = options.screen.value_or(eng::ScreenSize{0, 0});
     sdl.fullscreen = options.fullscreen;
     sdl.frame_rate = 60;
-    sdl.screenshot_dir = options.data_dir / "screenshots";
     try {
         return eng::make_sdl_backend(sdl);
     } catch (const std::exception& e) {

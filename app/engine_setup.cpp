@@ -13,6 +13,7 @@ eng::EngineOptions engine_options(const AppOptions& options, eng::ScreenSize scr
     e.data_root = root / "data";
     e.assets_root = root / "assets";
     e.data_dir = options.data_dir;
+    e.screenshot_dir = options.screenshot_dir;
     e.seed = options.seed;
     e.screen = screen;
     e.secret_file = options.secret_file;

@@ -75,6 +75,24 @@ void BM_Frame2000Objects500Routines(benchmark::State& state) {
 }
 BENCHMARK(BM_Frame2000Objects500Routines)->Unit(benchmark::kMicrosecond);
 
+// Objects switched off wait at no cost: 100 active objects beside 0 or 400 inactive ones
+// of three components each, never started; the run without them is the reference.
+void BM_FrameBesideInactiveObjects(benchmark::State& state) {
+    auto engine = make_engine();
+    eng::Scene& scene = *engine->scene();
+    for (int i = 0; i < 100; ++i)
+        scene.CreateObject("on" + std::to_string(i)).AddComponent<Ticker>();
+    eng::Object& shelf = scene.CreateObject("shelf");
+    for (int64_t i = 0; i < state.range(0); ++i) {
+        eng::Object& o = scene.CreateObject("off" + std::to_string(i), &shelf);
+        o.SetActive(false);
+        for (int c = 0; c < 3; ++c) o.AddComponent<Ticker>();
+    }
+    engine->frame();
+    for (auto _ : state) engine->frame();
+}
+BENCHMARK(BM_FrameBesideInactiveObjects)->Arg(0)->Arg(400)->Unit(benchmark::kMicrosecond);
+
 // A 5,000-object scene file: 100 groups of 50 objects, each with a component of 6 fields.
 void BM_Load5000ObjectScene(benchmark::State& state) {
     const auto dir = std::filesystem::temp_directory_path() / "scrapheart_bench_scene";

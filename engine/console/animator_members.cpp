@@ -15,12 +15,14 @@ std::optional<ConsoleMember> parameter_of(Component& component, std::string_view
     const std::string key(name);
     return ConsoleMember{[&animator, key] { return nlohmann::json(*animator.parameter(key)); },
                          [&animator, key](const nlohmann::json& value) {
+                             float number = 0;
                              if (value.is_boolean())
-                                 animator.set_parameter(key, value.get<bool>() ? 1.0f : 0.0f);
+                                 number = value.get<bool>() ? 1.0f : 0.0f;
                              else if (value.is_number())
-                                 animator.set_parameter(key, value.get<float>());
+                                 number = float_from_json(value);
                              else
                                  throw ValueError("expected a number or a boolean");
+                             animator.set_parameter(key, number);
                          }};
 }
 

@@ -5,6 +5,7 @@
 // requests: game time moves only through "frames" and "seconds". The requests and paths
 // are described in docs/console.md.
 
+#include <cstddef>
 #include <iosfwd>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -20,16 +21,22 @@ class RequestArgs;
 
 class Console {
 public:
+    /// Longer request lines and deeper nesting are refused before anything reads them.
+    static constexpr size_t max_line_bytes = 1 << 20;
+    static constexpr int max_depth = 256;
+
     explicit Console(Engine& engine) : engine_(engine), paths_(engine) {}
 
     /// Answers one request.
     nlohmann::json handle(const nlohmann::json& request);
     /// Answers one line of text; nothing for a blank line, which is no request.
     std::optional<std::string> handle_line(std::string_view line);
-    /// Answers every line of `in` on `out` until the input ends or a "quit" was answered.
+    /// Answers every line of `in` on `out` until a "quit" was answered or the input ends,
+    /// which ends the game as a quit does.
     void run(std::istream& in, std::ostream& out);
 
-    /// A "quit" was answered: the quit sequence ran and the store is durable; exit 0.
+    /// The game ended (a "quit", or the end of the input): the quit sequence ran and the
+    /// store is durable; exit 0.
     bool finished() const { return finished_; }
 
 private:

@@ -99,21 +99,15 @@ Console::Value Console::prefs_set(const json& r) {
     } else {
         store_value(engine_.prefs(), key, args.need("value"));
     }
-    if (!engine_.prefs().Save() && engine_.prefs().persistent())
-        throw RequestError("the store could not be saved");
+    // Ok only for a value that lasts: a store in memory or protected saves nothing.
+    if (!engine_.prefs().Save()) throw RequestError("not saved: " + engine_.prefs().save_error());
     return std::nullopt;
 }
 
 Console::Value Console::screenshot(const json& r) {
-    std::filesystem::path file = RequestArgs(r, {"file"}).text("file");
-    // Written files live in the data folder, in folders made as needed.
-    if (file.is_relative() && !engine_.options().data_dir.empty()) {
-        file = engine_.options().data_dir / file;
-        std::error_code ignored;  // a folder that cannot be made fails the write below
-        std::filesystem::create_directories(file.parent_path(), ignored);
-    }
+    const std::string file = RequestArgs(r, {"file"}).text("file");
     std::string error;
-    if (!engine_.backend().screenshot(file, error)) throw RequestError(error);
+    if (!engine_.screenshots().write(engine_.backend(), file, error)) throw RequestError(error);
     return std::nullopt;
 }
 

@@ -1,5 +1,7 @@
 #include "engine/console/paths.hpp"
 
+#include <cmath>
+
 #include "engine/console/request_error.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/core/scene.hpp"
@@ -20,44 +22,44 @@ bool ConsoleResolver::has_asset(std::string_view kind, std::string_view name) co
 
 namespace {
 
-[[noreturn]] void fail(const std::string& where, const std::string& problem) {
-    throw RequestError(where + ": " + problem);
+[[noreturn]] void fail(std::string_view where, const std::string& problem) {
+    throw RequestError(std::string(where) + ": " + problem);
 }
 
 std::string quoted(std::string_view s) {
     return "\"" + std::string(s) + "\"";
 }
 
-Place object_place(Object& o, std::string where) {
+Place object_place(Object& o, std::string_view where) {
     Place p;
     p.kind = Place::Kind::Object;
     p.object = &o;
-    p.where = std::move(where);
+    p.where = where;
     return p;
 }
 
-Place component_place(Component& c, std::string where) {
+Place component_place(Component& c, std::string_view where) {
     Place p;
     p.kind = Place::Kind::Component;
     p.component = &c;
-    p.where = std::move(where);
+    p.where = where;
     return p;
 }
 
-Place value_place(const TypeDesc& type, void* address, std::string where) {
+Place value_place(const TypeDesc& type, void* address, std::string_view where) {
     Place p;
     p.kind = Place::Kind::Value;
     p.type = &type;
     p.address = address;
-    p.where = std::move(where);
+    p.where = where;
     return p;
 }
 
-Place member_place(ConsoleMember member, std::string where) {
+Place member_place(ConsoleMember member, std::string_view where) {
     Place p;
     p.kind = Place::Kind::Member;
     p.member = std::move(member);
-    p.where = std::move(where);
+    p.where = where;
     return p;
 }
 
@@ -66,7 +68,7 @@ ConsoleMember read_only(std::function<json()> read) {
 }
 
 /// The members every scene object offers besides its components.
-std::optional<Place> object_member(Object& o, std::string_view name, const std::string& where,
+std::optional<Place> object_member(Object& o, std::string_view name, std::string_view where,
                                    const Resolver& resolver) {
     if (name == "active")
         return member_place({[&o] { return json(o.active_self()); },
@@ -82,13 +84,25 @@ std::optional<Place> object_member(Object& o, std::string_view name, const std::
     if (name == "path") return member_place(read_only([&o] { return json(o.path()); }), where);
     if (name == "children")
         return member_place(read_only([&o] { return json(o.children().size()); }), where);
-    if (name == "position") {
-        return member_place(read_only([&o] {
-                                const Vec3 p = o.position();
-                                return json{p.x, p.y, p.z};
-                            }),
-                            where);
-    }
+    if (name == "position")
+        return member_place(
+            {[&o] {
+                 const Vec3 p = o.position();
+                 return to_json(type_of<Vec3>(), &p);
+             },
+             [&o, &resolver](const json& v) {
+                 Vec3 world = o.position();
+                 from_json(type_of<Vec3>(), &world, v, resolver);
+                 const Vec3 before = o.localPosition;
+                 o.set_position(world);
+                 // A parent scaled nearly to nothing would throw the object out of range.
+                 const Vec3 p = o.localPosition;
+                 if (!std::isfinite(p.x) || !std::isfinite(p.y) || !std::isfinite(p.z)) {
+                     o.localPosition = before;
+                     throw ValueError("out of range under its parent");
+                 }
+             }},
+            where);
     if (name == "localPosition") return value_place(type_of<Vec3>(), &o.localPosition, where);
     if (name == "localScale") return value_place(type_of<Vec3>(), &o.localScale, where);
     return std::nullopt;
@@ -110,42 +124,54 @@ constexpr auto npos = std::string_view::npos;
 
 /// Where the name at the start of `s` ends.
 size_t name_end(std::string_view s) {
-    return std::min(s.find('.'), s.find('['));
+    return s.find_first_of(".[");
 }
 
 /// Takes ".name" off the front of `rest`.
-std::string_view take_name(std::string_view& rest, const std::string& where) {
+std::string_view take_name(std::string_view& rest, std::string_view where) {
     rest.remove_prefix(1);
     const size_t end = name_end(rest);
     const std::string_view name = rest.substr(0, end);
-    if (name.empty()) fail(where + ".", "a step needs a name");
+    if (name.empty()) fail(std::string(where) + ".", "a step needs a name");
     rest = end == npos ? std::string_view{} : rest.substr(end);
     return name;
 }
 
 /// Takes "[digits]" off the front of `rest`.
-size_t take_index(std::string_view& rest, const std::string& where) {
+size_t take_index(std::string_view& rest, std::string_view where) {
     const size_t close = rest.find(']');
     const std::string_view digits = close == npos ? std::string_view{} : rest.substr(1, close - 1);
     if (digits.empty() || digits.size() > 9 || digits.find_first_not_of("0123456789") != npos)
-        fail(where + std::string(rest.substr(0, close == npos ? rest.size() : close + 1)),
+        fail(std::string(where) +
+                 std::string(rest.substr(0, close == npos ? rest.size() : close + 1)),
              "an index is [digits]");
     rest.remove_prefix(close + 1);
     return std::stoul(std::string(digits));
 }
 
+void check_length(std::string_view path) {
+    if (path.size() > Paths::max_length)
+        throw RequestError("the path is longer than " + std::to_string(Paths::max_length) +
+                           " characters");
+}
+
 }  // namespace
 
 Place Paths::resolve(std::string_view path) const {
+    check_length(path);
     std::string_view rest;
     Place at = root(path, rest);
+    const auto done = [&] { return path.substr(0, path.size() - rest.size()); };
     while (!rest.empty()) {
-        if (rest.front() == '.')
-            at = step(at, take_name(rest, at.where));
-        else if (rest.front() == '[')
-            at = index(at, take_index(rest, at.where));
-        else
+        if (rest.front() == '.') {
+            const std::string_view name = take_name(rest, at.where);
+            at = step(at, name, done());
+        } else if (rest.front() == '[') {
+            const size_t i = take_index(rest, at.where);
+            at = index(at, i, done());
+        } else {
             fail(at.where, "expected \".\" or \"[\" before " + quoted(rest));
+        }
     }
     return at;
 }
@@ -154,21 +180,31 @@ Place Paths::root(std::string_view path, std::string_view& rest) const {
     if (path.empty()) throw RequestError("empty path");
     Scene* scene = engine_.scene();
     if (path.front() == '/') {
-        // Object names may hold dots: the longest prefix that names an object wins.
-        for (size_t end = path.size(); end > 0; --end) {
-            if (end < path.size() && path[end] != '.' && path[end] != '[') continue;
-            if (Object* o = scene ? scene->Find(path.substr(0, end)) : nullptr;
-                o && o != &scene->root()) {
-                rest = path.substr(end);
-                return object_place(*o, std::string(path.substr(0, end)));
+        // Object names may hold dots but no slashes: up to the last slash the path names the
+        // parent, and the longest child name that the rest starts with, followed by a step or
+        // nothing, wins (the first of equal names, as a scene search finds it).
+        const size_t last_slash = path.rfind('/');
+        const std::string_view last = path.substr(last_slash + 1);
+        const Object* parent = scene ? scene->Find(path.substr(0, last_slash)) : nullptr;
+        Object* best = nullptr;
+        if (parent)
+            for (const auto& child : parent->children()) {
+                const std::string& n = child->name();
+                if (child->destroyed() || n.empty() || n.size() > last.size() ||
+                    (best && n.size() <= best->name().size()) || last.compare(0, n.size(), n) != 0)
+                    continue;
+                if (n.size() == last.size() || last[n.size()] == '.' || last[n.size()] == '[')
+                    best = child.get();
             }
-        }
-        fail(std::string(path.substr(0, name_end(path))), "no such scene object");
+        if (!best) fail(path.substr(0, name_end(path)), "no such scene object");
+        const size_t end = last_slash + 1 + best->name().size();
+        rest = path.substr(end);
+        return object_place(*best, path.substr(0, end));
     }
     const size_t end = name_end(path);
     const std::string_view name = path.substr(0, end);
     rest = end == npos ? std::string_view{} : path.substr(end);
-    const std::string where(name);
+    const std::string_view where = name;
     if (const ConsoleRoot* named = ConsoleRegistry::instance().root(name)) {
         void* value = named->get();
         if (!value) fail(where, "not available now");
@@ -186,16 +222,15 @@ Place Paths::root(std::string_view path, std::string_view& rest) const {
             for (const auto& c : o.components())
                 if (c->type().is_a(*type)) found.push_back(c.get());
         });
-    if (found.empty()) fail(where, "no " + where + " in the scene");
+    if (found.empty()) fail(where, "no " + std::string(where) + " in the scene");
     if (found.size() > 1)
-        fail(where, where + " occurs " + std::to_string(found.size()) +
+        fail(where, std::string(where) + " occurs " + std::to_string(found.size()) +
                         " times in the scene; start at its object's path");
     return component_place(*found.front(), where);
 }
 
-Place Paths::step(const Place& at, std::string_view name) const {
-    const std::string where = at.where + "." + std::string(name);
-    if (auto target = follow(at)) return step(*target, name);
+Place Paths::step(const Place& at, std::string_view name, std::string_view where) const {
+    if (auto target = follow(at)) return step(*target, name, where);
     switch (at.kind) {
         case Place::Kind::Object: {
             if (auto m = object_member(*at.object, name, where, resolver_)) return *m;
@@ -220,17 +255,16 @@ Place Paths::step(const Place& at, std::string_view name) const {
                     return value_place(*f->type, f->address(at.address), where);
                 fail(where, at.type->name + " has no field " + quoted(name));
             }
-            fail(where, at.where + " is a " + at.type->name + ", it has no fields");
+            fail(where, std::string(at.where) + " is a " + at.type->name + ", it has no fields");
         case Place::Kind::Member:
             break;
     }
-    fail(where, at.where + " has no fields");
+    fail(where, std::string(at.where) + " has no fields");
 }
 
-Place Paths::index(const Place& at, size_t i) const {
-    const std::string where = at.where + "[" + std::to_string(i) + "]";
+Place Paths::index(const Place& at, size_t i, std::string_view where) const {
     if (at.kind != Place::Kind::Value || at.type->kind != Kind::Array)
-        fail(where, at.where + " is not a list");
+        fail(where, std::string(at.where) + " is not a list");
     const size_t size = at.type->size(at.address);
     if (i >= size) fail(where, "index out of range (size " + std::to_string(size) + ")");
     return value_place(*at.type->element, at.type->at(at.address, i), where);
@@ -281,6 +315,7 @@ void Paths::write(const Place& place, const json& value) const {
 }
 
 json Paths::call(std::string_view path, const json& args) const {
+    check_length(path);
     const size_t dot = path.rfind('.');
     if (dot == std::string_view::npos || dot == 0 ||
         path.substr(dot).find('[') != std::string_view::npos)
@@ -297,7 +332,7 @@ json Paths::call(std::string_view path, const json& args) const {
         type = owner.type;
         self = owner.address;
     } else {
-        fail(std::string(path), owner.where + " has no operations");
+        fail(path, std::string(owner.where) + " has no operations");
     }
     const OpDesc* op = type->find_op(op_name);
     if (!op) fail(std::string(path), type->name + " has no operation " + quoted(op_name));

@@ -25,8 +25,8 @@ struct Place {
     Component* component = nullptr;  // Component
     const TypeDesc* type = nullptr;  // Value: its description and address
     void* address = nullptr;
-    ConsoleMember member;  // Member
-    std::string where;     // the path up to here, for messages
+    ConsoleMember member;    // Member
+    std::string_view where;  // the path up to here, for messages (a view into the path)
 };
 
 /// References in assigned values and arguments: objects by path, assets by name.
@@ -42,9 +42,13 @@ private:
 
 class Paths {
 public:
+    /// Longer paths are refused.
+    static constexpr size_t max_length = 4096;
+
     explicit Paths(Engine& engine) : engine_(engine), resolver_(engine) {}
 
-    /// Throws RequestError naming the step that does not resolve.
+    /// Throws RequestError naming the step that does not resolve. In time linear in the
+    /// path's length; the place refers to `path`'s text, which must outlive it.
     Place resolve(std::string_view path) const;
     nlohmann::json read(const Place& place) const;
     /// Converts `value` to the place's type and assigns it; on failure nothing changes.
@@ -56,8 +60,9 @@ public:
 
 private:
     Place root(std::string_view path, std::string_view& rest) const;
-    Place step(const Place& at, std::string_view name) const;
-    Place index(const Place& at, size_t i) const;
+    /// `where`: the path up to and with this step.
+    Place step(const Place& at, std::string_view name, std::string_view where) const;
+    Place index(const Place& at, size_t i, std::string_view where) const;
 
     Engine& engine_;
     ConsoleResolver resolver_;

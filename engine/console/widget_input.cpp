@@ -8,13 +8,11 @@
 namespace eng {
 
 void tap_button(Engine& engine, Object& object) {
-    if (auto refused = engine.events().click(object))
-        throw RequestError(object.path() + ": " + *refused);
+    if (auto refused = engine.events().click(object)) throw RequestError(*refused);
 }
 
 void send_pointer(Engine& engine, Object& object, PointerEvent::Phase phase, float x) {
-    if (auto refused = engine.events().pointer(object, phase, x))
-        throw RequestError(object.path() + ": " + *refused);
+    if (auto refused = engine.events().pointer(object, phase, x)) throw RequestError(*refused);
 }
 
 }  // namespace eng

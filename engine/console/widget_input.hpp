@@ -10,7 +10,8 @@ namespace eng {
 class Engine;
 class Object;
 
-/// Runs the bound handlers of the button on `object`; refused when it is hidden or not
+/// Presses and releases the pointer at the centre of the button on `object`, as a player
+/// would; refused when something else would get it there, when it is hidden or not
 /// interactable.
 void tap_button(Engine& engine, Object& object);
 /// A pointer event at `x` (0 to 1 across the widget's rectangle, at its middle height).

@@ -8,15 +8,33 @@
 #include "engine/core/scene.hpp"
 #include "engine/platform/platform.hpp"
 #include "engine/scene/scene_loader.hpp"
+#include "engine/store/pref_store.hpp"
 #include "engine/text/localization.hpp"
 #include "engine/ui/event_system.hpp"
 
 namespace eng {
 
+namespace {
+
+Screenshots screenshots_of(const EngineOptions& o) {
+    std::vector<std::filesystem::path> kept_off{o.secret_file};
+    if (!o.data_dir.empty()) {
+        const std::filesystem::path store = o.data_dir / PrefStore::kFileName;
+        for (const char* suffix : {"", "-wal", "-shm", "-journal"})
+            kept_off.push_back(store.string() + suffix);
+    }
+    return Screenshots(o.screenshot_dir.empty() ? o.data_dir : o.screenshot_dir,
+                       std::move(kept_off));
+}
+
+}  // namespace
+
 Engine* Engine::current_ = nullptr;
 
 Engine::Engine(EngineOptions options, std::unique_ptr<Backend> backend)
-    : options_(std::move(options)), backend_(std::move(backend)) {
+    : options_(std::move(options)),
+      backend_(std::move(backend)),
+      screenshots_(screenshots_of(options_)) {
     current_ = this;
     random_.seed(options_.seed.value_or(
         static_cast<uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count())));
@@ -140,6 +158,14 @@ void Engine::frame() {
     platform_->frame();
     if (scene_) events_->route(*scene_, input_);
     if (scene_) scene_->Frame([this] { backend_->present(*scene_); });
+    if (input_.screenshot_pressed()) {
+        const std::string name = screenshots_.fresh_name();
+        std::string error;
+        if (screenshots_.write(*backend_, name, error))
+            log_info("screenshot written to {}", (screenshots_.folder() / name).string());
+        else
+            log_error("screenshot not written: {}", error);
+    }
     input_.end_frame();
     if (pending_scene_) load_scene(std::exchange(pending_scene_, std::nullopt).value());
 }

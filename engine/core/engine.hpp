@@ -15,6 +15,7 @@
 #include "engine/core/device_clock.hpp"
 #include "engine/core/game_time.hpp"
 #include "engine/core/random.hpp"
+#include "engine/core/screenshots.hpp"
 #include "engine/core/trace.hpp"
 #include "engine/input/input.hpp"
 #include "engine/scene/assets.hpp"
@@ -39,6 +40,8 @@ struct EngineOptions {
     std::filesystem::path assets_root;
     /// Writable folder of the save store and written files.
     std::filesystem::path data_dir;
+    /// Where screenshots go (empty: the data folder).
+    std::filesystem::path screenshot_dir;
     std::optional<uint64_t> seed;
     ScreenSize screen;
     /// The SecurePrefs secret (empty: a secret for this run only).
@@ -65,6 +68,7 @@ public:
     Input& input() { return input_; }
     const Assets& assets() const { return assets_; }
     Backend& backend() { return *backend_; }
+    const Screenshots& screenshots() const { return screenshots_; }
     ScreenSize screen_size() const { return backend_->screen_size(); }
 
     // The device's services (engine/platform), ready before the first scene loads.
@@ -123,6 +127,7 @@ private:
     DeviceClock clock_;
     Input input_;
     Assets assets_;
+    Screenshots screenshots_;
     std::unique_ptr<Platform> platform_;
     std::unique_ptr<Localization> localization_;
     std::unique_ptr<EventSystem> events_;

@@ -136,7 +136,6 @@ void Scene::awaken(Object& subtree) {
             if (c.awoken_) continue;
             c.awoken_ = true;
             c.Awake();
-            pending_start_.emplace_back(&c);
             if (o.active()) on_enabled(c);
         }
         for (size_t i = 0; i < o.children_.size(); ++i) walk(*o.children_[i]);
@@ -145,6 +144,8 @@ void Scene::awaken(Object& subtree) {
 }
 
 void Scene::on_enabled(Component& component) {
+    // Only active components wait for their Start, so an inactive object costs no frame time.
+    if (!component.started_) pending_start_.emplace_back(&component);
     component.OnEnable();
 }
 
@@ -164,23 +165,18 @@ Tweens& Scene::tweens() {
 }
 
 void Scene::run_starts() {
-    // Starts may instantiate objects that also need a Start: loop until none is left.
-    std::vector<Ref<Component>> later;
+    // Starts may instantiate objects that also need a Start: loop until none is left. One
+    // made inactive before its Start is dropped here and listed again when it is enabled.
     while (!pending_start_.empty()) {
         std::vector<Ref<Component>> batch;
         batch.swap(pending_start_);
         for (auto& ref : batch) {
             Component* c = ref.get();
-            if (!c || c->started_) continue;
-            if (!c->active()) {
-                later.push_back(ref);
-                continue;
-            }
+            if (!c || c->started_ || !c->active()) continue;
             c->started_ = true;
             c->Start();
         }
     }
-    pending_start_ = std::move(later);
 }
 
 void Scene::run_updates(Object& object) {

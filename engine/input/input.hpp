@@ -33,6 +33,10 @@ public:
     bool back_pressed() const { return back_pressed_; }
     void press_back() { back_pressed_ = true; }
 
+    /// The player asked for a screenshot this frame (F12).
+    bool screenshot_pressed() const { return screenshot_pressed_; }
+    void press_screenshot() { screenshot_pressed_ = true; }
+
     const std::vector<PointerEvent>& pointer_events() const { return pointer_events_; }
     void add_pointer_event(PointerEvent e) { pointer_events_.push_back(e); }
 
@@ -40,6 +44,7 @@ public:
     void end_frame() {
         action_pressed_ = false;
         back_pressed_ = false;
+        screenshot_pressed_ = false;
         pointer_events_.clear();
     }
 
@@ -48,6 +53,7 @@ private:
     bool action_held_ = false;
     bool action_pressed_ = false;
     bool back_pressed_ = false;
+    bool screenshot_pressed_ = false;
     std::vector<PointerEvent> pointer_events_;
 };
 

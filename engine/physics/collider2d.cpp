@@ -22,7 +22,21 @@ ENG_DESCRIBE(Collider2D, Component) {
 namespace {
 // Box2D refuses shapes without area; a collider scaled to nothing keeps a speck.
 constexpr float min_extent = 0.001f;
+
 }  // namespace
+
+/// The same sums as Object::position and Object::lossy_scale, in one walk up.
+Collider2D::Pose Collider2D::pose_of(const Object& object) {
+    const Object* parent = object.parent();
+    const Vec2 local{object.localPosition.x, object.localPosition.y};
+    const Vec2 scale{object.localScale.x, object.localScale.y};
+    const auto self = reinterpret_cast<uintptr_t>(&object);
+    if (!parent) return {local, scale, self};
+    const Pose up = pose_of(*parent);
+    return {{up.at.x + local.x * up.scale.x, up.at.y + local.y * up.scale.y},
+            {up.scale.x * scale.x, up.scale.y * scale.y},
+            up.chain * 0x9E3779B97F4A7C15ull ^ self};
+}
 
 Collider2D::~Collider2D() {
     if (link_.world) link_.world->remove(*this);
@@ -55,21 +69,31 @@ Collider2D::Placement Collider2D::wanted_placement() const {
     return p;
 }
 
-ColliderShape Collider2D::placed_shape() const {
-    const Vec3 scale = object().lossy_scale();
-    ColliderShape shape = local_shape({scale.x, scale.y});
+ColliderShape Collider2D::placed_shape(const Pose& pose, const ColliderShape& local) const {
+    ColliderShape shape = local;
     // In the carrier's frame as it stands unrotated, so that the shape turns with the body.
     if (const Rigidbody2D* carrier = link_.placement.carrier)
-        shape.center = shape.center + xy(object().position()) - xy(carrier->object().position());
+        shape.center = shape.center + pose.at - xy(carrier->object().position());
     shape.half_size = {std::max(shape.half_size.x, min_extent),
                        std::max(shape.half_size.y, min_extent)};
     shape.radius = std::max(shape.radius, min_extent);
     return shape;
 }
 
-void Collider2D::sync(b2World& world) {
-    const Placement wanted = wanted_placement();
+void Collider2D::sync(b2World& world, uint64_t layout) {
     const Material material{isTrigger, friction, bounciness};
+    const Pose pose = pose_of(object());
+    const ColliderShape local = local_shape(pose.scale);
+    // Nothing to do for a collider on no body whose object, shape and settings held: its own
+    // body stands where it was left.
+    if (link_.fixture && !link_.placement.carrier && layout == link_.layout &&
+        material == link_.material && pose == link_.pose && local == link_.local)
+        return;
+    link_.layout = layout;
+    link_.pose = pose;
+    link_.local = local;
+
+    const Placement wanted = wanted_placement();
     if (wanted != link_.placement || material != link_.material) detach(world);
     link_.placement = wanted;
     link_.material = material;
@@ -81,29 +105,44 @@ void Collider2D::sync(b2World& world) {
             def.type = b2_dynamicBody;
             def.gravityScale = 0;
             def.fixedRotation = true;
+            // Only a twin on no moving body sleeps: whatever it can meet moves, and a moving
+            // party is always awake, so no contact waits for it to wake.
+            def.allowSleep = wanted.stationary;
         }
         link_.own_body = body = world.CreateBody(&def);
     }
-    if (body == link_.own_body) follow(*body);
+    if (body == link_.own_body) follow(*body, pose.at);
 
     if (!link_.fixture) {
-        link_.shape = placed_shape();
+        link_.shape = placed_shape(pose, local);
         make_fixture(*body);
-    } else if (ColliderShape shape = placed_shape(); shape != link_.shape) {
+    } else if (ColliderShape shape = placed_shape(pose, local); shape != link_.shape) {
         link_.shape = shape;
         reshape();
     }
 }
 
-void Collider2D::follow(b2Body& own) const {
+void Collider2D::follow(b2Body& own, Vec2 object_at) const {
     const Rigidbody2D* carrier = link_.placement.carrier;
     const b2Body* leader = carrier ? carrier->link_.body : nullptr;
-    const b2Vec2 at = leader ? leader->GetPosition() : to_b2(xy(object().position()));
-    if (at != own.GetPosition()) own.SetTransform(at, leader ? leader->GetAngle() : 0);
+    const b2Vec2 at = leader ? leader->GetPosition() : to_b2(object_at);
+    bool moved = false;
+    if (at != own.GetPosition()) {
+        own.SetTransform(at, leader ? leader->GetAngle() : 0);
+        moved = true;
+    }
     if (own.GetType() != b2_dynamicBody) return;
-    // A twin moves with a kinematic carrier through the step and sleeps with a switched-off one.
-    own.SetLinearVelocity(leader ? leader->GetLinearVelocity() : b2Vec2_zero);
-    if (const bool on = !leader || leader->IsEnabled(); on != own.IsEnabled()) own.SetEnabled(on);
+    // A twin moves with a kinematic carrier through the step and is off with a switched-off
+    // one.
+    const b2Vec2 velocity = leader ? leader->GetLinearVelocity() : b2Vec2_zero;
+    moved = moved || velocity != own.GetLinearVelocity();
+    own.SetLinearVelocity(velocity);
+    if (const bool on = !leader || leader->IsEnabled(); on != own.IsEnabled()) {
+        own.SetEnabled(on);
+        moved = true;
+    }
+    // A sleeping twin would miss what it has just been moved onto.
+    if (moved) own.SetAwake(true);
 }
 
 void Collider2D::make_fixture(b2Body& body) {
@@ -142,6 +181,7 @@ void Collider2D::reshape() {
     }
     b2Body* body = link_.fixture->GetBody();
     body->SetTransform(body->GetPosition(), body->GetAngle());  // refreshes the broad phase
+    body->SetAwake(true);
     if (Rigidbody2D* carrier = link_.placement.carrier) carrier->link_.mass_dirty = true;
 }
 

@@ -9,6 +9,7 @@
 // `isTrigger` or the material rebuilds the fixture at the next step, so its contacts begin
 // anew of the new kind; changing a size, offset or scale reshapes it and keeps its contacts.
 
+#include <cstdint>
 #include <string>
 
 #include "engine/core/component.hpp"
@@ -77,7 +78,8 @@ private:
     /// Which body holds the fixture. Box2D lets contacts happen only where a dynamic body takes
     /// part, but a trigger should notice anything that moves into it or that it moves into; so
     /// a trigger that no dynamic body carries rides on a dynamic twin of its own, which follows
-    /// its carrier (or its object) and, holding only a sensor, is never pushed.
+    /// its carrier (or its object) and, holding only a sensor, is never pushed. A twin on no
+    /// moving body sleeps while it stands still, and is woken whenever it is moved.
     enum class Host { Carrier, OwnStatic, Twin };
     struct Placement {
         Rigidbody2D* carrier = nullptr;
@@ -86,6 +88,16 @@ private:
         bool stationary = true;
         friend bool operator==(const Placement&, const Placement&) = default;
     };
+
+    /// Where the object stands in the world, from one walk up its parents; `chain` tells the
+    /// ancestors apart, so that a move to another parent is noticed too.
+    struct Pose {
+        Vec2 at;
+        Vec2 scale;
+        uintptr_t chain = 0;
+        friend bool operator==(const Pose&, const Pose&) = default;
+    };
+    static Pose pose_of(const Object& object);
 
     /// The collider's place in the Box2D world. A copy (a template instance) starts outside it.
     struct Link {
@@ -98,15 +110,21 @@ private:
         b2Fixture* fixture = nullptr;
         ColliderShape shape;
         Material material;
+        // What the last full sync saw, so that a collider whose object stands still (the
+        // usual trigger) is passed over at the next step.
+        uint64_t layout = 0;
+        Pose pose;
+        ColliderShape local;
     };
 
-    /// Places the fixture on the right body with the object's current shape.
-    void sync(b2World& world);
+    /// Places the fixture on the right body with the object's current shape. `layout` counts
+    /// the changes of the world's bodies that can move a collider to another one.
+    void sync(b2World& world, uint64_t layout);
     /// Leaves the Box2D world (ending its contacts); stays registered.
     void detach(b2World& world);
     Placement wanted_placement() const;
-    void follow(b2Body& own) const;
-    ColliderShape placed_shape() const;
+    void follow(b2Body& own, Vec2 object_at) const;
+    ColliderShape placed_shape(const Pose& pose, const ColliderShape& local) const;
     void make_fixture(b2Body& body);
     void reshape();
 

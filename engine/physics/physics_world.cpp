@@ -21,8 +21,9 @@ PhysicsWorld::PhysicsWorld(Scene&)
       buffer_(std::make_unique<ContactBuffer>()),
       filter_(std::make_unique<ContactFilter>()),
       delivery_(std::make_unique<ContactDelivery>()) {
-    // Sleeping bodies miss triggers that are moved onto them; the scenes are small.
-    world_->SetAllowSleeping(false);
+    // Only the own bodies of triggers on no moving body sleep (see Collider2D); the bodies
+    // of Rigidbody2D never do, since a sleeping body would miss a trigger moved onto it.
+    world_->SetAllowSleeping(true);
     world_->SetContactListener(buffer_.get());
     world_->SetContactFilter(filter_.get());
 }
@@ -55,12 +56,14 @@ void PhysicsWorld::add(Rigidbody2D& body) {
     if (body.link_.world) return;
     body.link_.world = this;
     bodies_.push_back(&body);
+    ++layout_;
 }
 
 void PhysicsWorld::remove(Rigidbody2D& body) {
     if (body.link_.world != this) return;
     body.link_.world = nullptr;
     std::erase(bodies_, &body);
+    ++layout_;
     // Its colliders find another body, or their own, at the next step.
     for (Collider2D* c : colliders_)
         if (c->link_.placement.carrier == &body) c->detach(*world_);
@@ -85,8 +88,9 @@ void PhysicsWorld::remove(Collider2D& collider) {
 void PhysicsWorld::Step(float dt) {
     if (dt <= 0) return;
     stepping_ = true;
-    for (Rigidbody2D* b : bodies_) b->before_step(*world_);
-    for (Collider2D* c : colliders_) c->sync(*world_);
+    for (Rigidbody2D* b : bodies_)
+        if (b->before_step(*world_)) ++layout_;
+    for (Collider2D* c : colliders_) c->sync(*world_, layout_);
     for (Rigidbody2D* b : bodies_) b->settle_mass();
     world_->Step(dt, velocity_iterations, position_iterations);
     for (Rigidbody2D* b : bodies_) b->after_step();

@@ -11,6 +11,7 @@
 // party deactivated or destroyed while touching ends its contacts at once: the party that stays
 // active gets its exit then, the one leaving gets nothing.
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -58,6 +59,9 @@ private:
     std::unique_ptr<ContactDelivery> delivery_;
     std::vector<Rigidbody2D*> bodies_;
     std::vector<Collider2D*> colliders_;
+    /// Counts the bodies' arrivals, departures and changes of kind: colliders look for their
+    /// carrier again after each.
+    uint64_t layout_ = 0;
     bool stepping_ = false;
 };
 

@@ -60,10 +60,12 @@ Rigidbody2D::Settings Rigidbody2D::settings() const {
     return {bodyType, gravityScale, mass, drag, freezeRotation, simulated};
 }
 
-void Rigidbody2D::before_step(b2World& world) {
+bool Rigidbody2D::before_step(b2World& world) {
     const Settings now = settings();
     const Vec2 at = xy(object().position());
+    bool remade = false;
     if (!link_.body) {
+        remade = true;
         b2BodyDef def;
         def.type = b2_type(now.type);
         def.position = to_b2(at);
@@ -71,6 +73,7 @@ void Rigidbody2D::before_step(b2World& world) {
         def.gravityScale = now.gravity_scale;
         def.linearDamping = now.drag;
         def.enabled = now.simulated;
+        def.allowSleep = false;
         def.userData.pointer = reinterpret_cast<uintptr_t>(this);
         link_.body = world.CreateBody(&def);
         link_.applied = now;
@@ -83,6 +86,7 @@ void Rigidbody2D::before_step(b2World& world) {
     if (now.type != applied.type) {
         body.SetType(b2_type(now.type));
         link_.mass_dirty = true;
+        remade = true;
     }
     if (now.fixed_rotation != applied.fixed_rotation) {
         body.SetFixedRotation(now.fixed_rotation);
@@ -108,6 +112,7 @@ void Rigidbody2D::before_step(b2World& world) {
         body.ApplyForceToCenter(to_b2(link_.force), true);
         link_.force = {};
     }
+    return remade;
 }
 
 void Rigidbody2D::settle_mass() {

@@ -88,8 +88,9 @@ private:
         bool mass_dirty = false;
     };
 
-    /// Creates the body or applies changed settings; teleports it to a moved object.
-    void before_step(b2World& world);
+    /// Creates the body or applies changed settings; teleports it to a moved object. True when
+    /// the body was made or changed its kind.
+    bool before_step(b2World& world);
     /// Sets the mass once the colliders are in place.
     void settle_mass();
     /// Holds frozen axes and writes the position back to the object.

@@ -1,6 +1,8 @@
 #pragma once
-// HTTP for the game: requests run on a worker thread and their answers come back on the
-// main thread, once a frame, in a later frame than the request. Each exchange is traced as
+// HTTP for the game: requests run side by side on a worker thread, so a slow server holds
+// back only its own request, and their answers come back on the main thread, once a frame,
+// in a later frame than the request (not necessarily in the order sent). Every exchange is
+// bounded by the engine's `HttpLimits`. Each exchange is traced as
 // {"kind":"http","method","url","status"} (status 0: no answer). Offline (the console and
 // the tests, unless they turn it on) no request leaves the machine: each ends with status 0.
 
@@ -8,10 +10,14 @@
 #include <condition_variable>
 #include <deque>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 #include "engine/platform/http_types.hpp"
+
+typedef void CURLM;
 
 namespace eng {
 
@@ -38,24 +44,35 @@ public:
     bool online() const { return online_; }
     void set_online(bool online) { online_ = online; }
 
+    /// The bounds of the requests sent from now on.
+    HttpLimits limits() const;
+    void set_limits(const HttpLimits& limits);
+
 private:
     struct Job {
         HttpRequest request;
+        HttpLimits limits;
         Done done;
     };
-    HttpResponse exchange(const HttpRequest& request);
+    struct Running;
     void trace_later(const HttpRequest& request, int status);
     void answer_later(const HttpRequest& request, HttpResponse response, Done done);
     void work();
+    /// Puts the waiting jobs on the multi handle (worker thread, under the lock).
+    void start_jobs(std::vector<std::unique_ptr<Running>>& running);
+    /// Answers the transfers that ended (worker thread).
+    void answer_finished(std::vector<std::unique_ptr<Running>>& running);
 
     Engine& engine_;
     MainQueue& main_;
     std::atomic<bool> online_;
     std::atomic<bool> stopping_ = false;
-    std::mutex mutex_;
+    mutable std::mutex mutex_;
     std::condition_variable wake_;
+    HttpLimits limits_;
     std::deque<Job> jobs_;
-    std::thread worker_;  // started by the first request
+    CURLM* multi_ = nullptr;  // with the worker, started by the first online request
+    std::thread worker_;
 };
 
 }  // namespace eng

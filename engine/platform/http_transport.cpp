@@ -1,8 +1,8 @@
 #include "engine/platform/http_transport.hpp"
 
-#include <curl/curl.h>
-
-#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
 
 #include "engine/platform/cookie_jar.hpp"
 #include "engine/platform/curl_global.hpp"
@@ -11,40 +11,11 @@ namespace eng {
 
 namespace {
 
-constexpr long connect_timeout_s = 15;
-// A stalled answer (under one byte a second for this long) is given up.
-constexpr long stall_timeout_s = 30;
-
-struct Transfer {
-    HttpResponse response;
-    const std::atomic<bool>* stop = nullptr;
-};
-
-size_t on_body(char* data, size_t, size_t n, void* user) {
-    static_cast<Transfer*>(user)->response.body.append(data, n);
-    return n;
-}
-
 std::string trimmed(std::string_view s) {
     while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
     while (!s.empty() && (s.back() == '\r' || s.back() == '\n' || s.back() == ' '))
         s.remove_suffix(1);
     return std::string(s);
-}
-
-size_t on_header(char* data, size_t, size_t n, void* user) {
-    auto& headers = static_cast<Transfer*>(user)->response.headers;
-    const std::string_view line(data, n);
-    // A status line starts the headers of the next answer (after a followed redirect).
-    if (line.starts_with("HTTP/"))
-        headers.clear();
-    else if (const size_t colon = line.find(':'); colon != std::string_view::npos)
-        headers.emplace_back(trimmed(line.substr(0, colon)), trimmed(line.substr(colon + 1)));
-    return n;
-}
-
-int on_progress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
-    return static_cast<Transfer*>(user)->stop->load() ? 1 : 0;
 }
 
 std::string version_text(long version) {
@@ -62,40 +33,37 @@ std::string version_text(long version) {
     }
 }
 
-struct EasyDeleter {
-    void operator()(CURL* c) const { curl_easy_cleanup(c); }
-};
-struct ListDeleter {
-    void operator()(curl_slist* l) const { curl_slist_free_all(l); }
-};
-
 }  // namespace
 
-HttpResponse perform_http(const HttpRequest& request, const std::atomic<bool>& stop) {
-    curl_global();
-    Transfer transfer;
-    transfer.stop = &stop;
+HttpExchange::HttpExchange(const HttpRequest& request, const HttpLimits& limits,
+                           const std::atomic<bool>& stop)
+    : stop_(stop), max_bytes_(limits.max_answer_bytes) {
     if (request.method != "GET" && request.method != "POST") {
-        transfer.response.error = "unsupported method " + request.method;
-        return transfer.response;
+        response_.error = "unsupported method " + request.method;
+        return;
     }
-    std::unique_ptr<CURL, EasyDeleter> easy(curl_easy_init());
-    CURL* c = easy.get();
+    curl_global();
+    easy_ = curl_easy_init();
+    CURL* c = easy_;
     curl_easy_setopt(c, CURLOPT_URL, request.url.c_str());
     curl_easy_setopt(c, CURLOPT_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(c, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT, connect_timeout_s);
-    curl_easy_setopt(c, CURLOPT_LOW_SPEED_LIMIT, 1L);
-    curl_easy_setopt(c, CURLOPT_LOW_SPEED_TIME, stall_timeout_s);
+    curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(limits.connect.count()));
+    curl_easy_setopt(c, CURLOPT_TIMEOUT_MS, static_cast<long>(limits.total.count()));
+    curl_easy_setopt(c, CURLOPT_LOW_SPEED_LIMIT, limits.low_speed_bytes);
+    curl_easy_setopt(c, CURLOPT_LOW_SPEED_TIME, static_cast<long>(limits.low_speed_time.count()));
     curl_easy_setopt(c, CURLOPT_FOLLOWLOCATION, request.follow_redirects ? 1L : 0L);
-    curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, &on_body);
-    curl_easy_setopt(c, CURLOPT_WRITEDATA, &transfer);
-    curl_easy_setopt(c, CURLOPT_HEADERFUNCTION, &on_header);
-    curl_easy_setopt(c, CURLOPT_HEADERDATA, &transfer);
+    curl_easy_setopt(c, CURLOPT_MAXREDIRS, static_cast<long>(limits.max_redirects));
+    // A declared length over the bound is refused before any of the body arrives.
+    curl_easy_setopt(c, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(max_bytes_));
+    curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, &HttpExchange::on_body);
+    curl_easy_setopt(c, CURLOPT_WRITEDATA, this);
+    curl_easy_setopt(c, CURLOPT_HEADERFUNCTION, &HttpExchange::on_header);
+    curl_easy_setopt(c, CURLOPT_HEADERDATA, this);
     curl_easy_setopt(c, CURLOPT_NOPROGRESS, 0L);
-    curl_easy_setopt(c, CURLOPT_XFERINFOFUNCTION, &on_progress);
-    curl_easy_setopt(c, CURLOPT_XFERINFODATA, &transfer);
+    curl_easy_setopt(c, CURLOPT_XFERINFOFUNCTION, &HttpExchange::on_progress);
+    curl_easy_setopt(c, CURLOPT_XFERINFODATA, this);
     if (!request.user_agent.empty())
         curl_easy_setopt(c, CURLOPT_USERAGENT, request.user_agent.c_str());
     if (request.cookies) {
@@ -109,9 +77,8 @@ HttpResponse perform_http(const HttpRequest& request, const std::atomic<bool>& s
         curl_easy_setopt(c, CURLOPT_POSTFIELDS, request.body.data());
     }
     // Exactly the caller's headers: libcurl's own content type and "Expect" are taken out.
-    std::unique_ptr<curl_slist, ListDeleter> list;
     auto add = [&](const std::string& line) {
-        list.reset(curl_slist_append(list.release(), line.c_str()));
+        headers_ = curl_slist_append(headers_, line.c_str());
     };
     bool has_content_type = false;
     for (const auto& [name, value] : request.headers) {
@@ -122,22 +89,78 @@ HttpResponse perform_http(const HttpRequest& request, const std::atomic<bool>& s
         if (!has_content_type) add("Content-Type:");
         add("Expect:");
     }
-    if (list) curl_easy_setopt(c, CURLOPT_HTTPHEADER, list.get());
+    if (headers_) curl_easy_setopt(c, CURLOPT_HTTPHEADER, headers_);
+}
 
-    const CURLcode result = curl_easy_perform(c);
-    HttpResponse& response = transfer.response;
+HttpExchange::~HttpExchange() {
+    if (easy_) curl_easy_cleanup(easy_);
+    curl_slist_free_all(headers_);
+}
+
+bool HttpExchange::fits(size_t n) {
+    if (n > max_bytes_ - kept_bytes_) {
+        too_large_ = true;
+        return false;
+    }
+    kept_bytes_ += n;
+    return true;
+}
+
+size_t HttpExchange::on_body(char* data, size_t, size_t n, void* self) {
+    auto& exchange = *static_cast<HttpExchange*>(self);
+    if (!exchange.fits(n)) return 0;  // ends the transfer
+    exchange.response_.body.append(data, n);
+    return n;
+}
+
+size_t HttpExchange::on_header(char* data, size_t, size_t n, void* self) {
+    auto& exchange = *static_cast<HttpExchange*>(self);
+    HttpResponse& response = exchange.response_;
+    const std::string_view line(data, n);
+    // A status line starts the next answer (after a followed redirect or an interim answer):
+    // only the final one is kept, and the bound holds for each.
+    if (line.starts_with("HTTP/")) {
+        response.headers.clear();
+        response.body.clear();
+        exchange.kept_bytes_ = 0;
+    }
+    if (!exchange.fits(n)) return 0;
+    if (const size_t colon = line.find(':');
+        !line.starts_with("HTTP/") && colon != std::string_view::npos)
+        response.headers.emplace_back(trimmed(line.substr(0, colon)),
+                                      trimmed(line.substr(colon + 1)));
+    return n;
+}
+
+int HttpExchange::on_progress(void* self, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+    return static_cast<HttpExchange*>(self)->stop_.load() ? 1 : 0;
+}
+
+HttpResponse HttpExchange::finish(CURLcode result) {
+    if (!easy_) return std::move(response_);
     if (result != CURLE_OK) {
-        response = {};
-        response.error = stop.load() ? "abandoned" : curl_easy_strerror(result);
-        return response;
+        response_ = {};
+        if (stop_.load())
+            response_.error = "abandoned";
+        else if (too_large_ || result == CURLE_FILESIZE_EXCEEDED)
+            response_.error = "answer larger than " + std::to_string(max_bytes_) + " bytes";
+        else
+            response_.error = curl_easy_strerror(result);
+        return std::move(response_);
     }
     long status = 0, version = 0;
-    curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &status);
-    curl_easy_getinfo(c, CURLINFO_HTTP_VERSION, &version);
-    response.status = static_cast<int>(status);
-    response.version = version_text(version);
-    if (response.status == 0) response.error = "no HTTP answer";
-    return response;
+    curl_easy_getinfo(easy_, CURLINFO_RESPONSE_CODE, &status);
+    curl_easy_getinfo(easy_, CURLINFO_HTTP_VERSION, &version);
+    response_.status = static_cast<int>(status);
+    response_.version = version_text(version);
+    if (response_.status == 0) response_.error = "no HTTP answer";
+    return std::move(response_);
+}
+
+HttpResponse perform_http(const HttpRequest& request, const HttpLimits& limits,
+                          const std::atomic<bool>& stop) {
+    HttpExchange exchange(request, limits, stop);
+    return exchange.finish(exchange.handle() ? curl_easy_perform(exchange.handle()) : CURLE_OK);
 }
 
 }  // namespace eng

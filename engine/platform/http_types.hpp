@@ -1,6 +1,8 @@
 #pragma once
 // What an HTTP request carries and what comes back.
 
+#include <chrono>
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <string>
@@ -13,6 +15,22 @@ namespace eng {
 class CookieJar;
 
 using HttpHeaders = std::vector<std::pair<std::string, std::string>>;
+
+/// Bounds on every online exchange, so that no server can hold a transfer, a redirect chain
+/// or memory without end. A request that crosses one ends with status 0 and an error.
+struct HttpLimits {
+    std::chrono::milliseconds connect{10'000};  ///< to set up the connection
+    std::chrono::milliseconds total{30'000};    ///< from start to the last byte
+    /// An answer slower than `low_speed_bytes` a second for `low_speed_time` is given up
+    /// (0 bytes: no such check).
+    long low_speed_bytes = 1;
+    std::chrono::seconds low_speed_time{10};
+    /// Redirects followed for a request that follows them; the next one is an error. A
+    /// caller that follows redirects itself stops after as many.
+    int max_redirects = 10;
+    /// Bytes of one answer's headers and body kept; a larger answer is an error.
+    size_t max_answer_bytes = 16u << 20;
+};
 
 struct HttpRequest {
     std::string method = "GET";  ///< "GET" or "POST"

@@ -1,7 +1,7 @@
 #pragma once
 // The save store of the running game: the plain preference store in the data folder and
-// its SecurePrefs wrapper. Opening problems (a store moved aside, a locked secret) are
-// logged, so they also show in the trace as "log" events.
+// its SecurePrefs wrapper. The store logs its problems (a store moved aside, a locked
+// secret, a failed save) through the engine's log, so they also show in the trace.
 
 #include <filesystem>
 

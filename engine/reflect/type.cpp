@@ -115,17 +115,35 @@ int64_t read_integer(const TypeDesc& type, const json& j, int64_t lo, int64_t hi
     return v;
 }
 
-float read_float(const TypeDesc& type, const json& j) {
+double read_double(const TypeDesc& type, const json& j) {
     if (!j.is_number()) wrong(type, j);
-    return j.get<float>();
+    const double d = j.get<double>();
+    if (!std::isfinite(d)) throw ValueError("number out of range for " + type.name);
+    return d;
 }
+
+/// Refused rather than rounded to infinity: an infinite field would be saved as "inf".
+float read_float(const TypeDesc& type, const json& j) {
+    const double d = read_double(type, j);
+    if (std::abs(d) > double(std::numeric_limits<float>::max()))
+        throw ValueError("number out of range for " + type.name);
+    return static_cast<float>(d);
+}
+
+}  // namespace
+
+float float_from_json(const json& j) {
+    return read_float(type_of<float>(), j);
+}
+
+namespace {
 
 std::vector<float> read_floats(const TypeDesc& type, const json& j, size_t min, size_t max) {
     if (!j.is_array() || j.size() < min || j.size() > max) wrong(type, j);
     std::vector<float> out;
     for (const auto& e : j) {
         if (!e.is_number()) wrong(type, j);
-        out.push_back(e.get<float>());
+        out.push_back(read_float(type, e));
     }
     return out;
 }
@@ -226,8 +244,7 @@ void from_json(const TypeDesc& type, void* v, const json& j, const Resolver& res
             as<float>(v) = read_float(type, j);
             return;
         case Kind::Double:
-            if (!j.is_number()) wrong(type, j);
-            as<double>(v) = j.get<double>();
+            as<double>(v) = read_double(type, j);
             return;
         case Kind::String:
             if (!j.is_string()) wrong(type, j);
@@ -255,8 +272,12 @@ void from_json(const TypeDesc& type, void* v, const json& j, const Resolver& res
                 throw ValueError("unknown value \"" + j.get<std::string>() + "\"");
             }
             if (j.is_number_integer()) {
+                // Compared as 64 bits: a number that only wraps onto an enumerator is none.
+                const bool fits =
+                    !j.is_number_unsigned() ||
+                    j.get<uint64_t>() <= uint64_t(std::numeric_limits<int64_t>::max());
                 for (const auto& [name, value] : type.enumerators)
-                    if (value == j.get<int>()) return type.enum_set(v, value);
+                    if (fits && int64_t(value) == j.get<int64_t>()) return type.enum_set(v, value);
                 throw ValueError("value " + j.dump() + " out of range");
             }
             wrong(type, j);

@@ -120,5 +120,7 @@ json to_json(const TypeDesc& type, const void* value);
 /// Assigns `j` to the value, converting to its type; throws ValueError when it cannot.
 /// A JSON object assigned to a struct sets only the fields it names.
 void from_json(const TypeDesc& type, void* value, const json& j, const Resolver& resolver);
+/// `j` as a float; throws ValueError unless it is a number that a float holds (finite).
+float float_from_json(const json& j);
 
 }  // namespace eng

@@ -63,6 +63,9 @@ struct DrawCommand {
 struct DrawList {
     Color clear = {0, 0, 0, 1};
     std::vector<DrawCommand> commands;
+    /// Not drawn: the large pictures of switched-off sprites that would be on screen once
+    /// switched on (the next phase's backdrop), so that a painter can have them ready.
+    std::vector<DrawSprite> upcoming = {};
 };
 
 }  // namespace eng

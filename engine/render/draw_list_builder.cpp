@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "engine/core/engine.hpp"
 #include "engine/core/object.hpp"
@@ -24,11 +25,13 @@ bool on_screen(const Rect& r, ScreenSize screen) {
     return r.x < screen.width && r.y < screen.height && r.x + r.w > 0 && r.y + r.h > 0;
 }
 
-void draw_sprite(const SceneLayers::WorldItem& item, const View& view, PaintContext& context) {
+/// The sprite as drawn through `view`; nothing when it would not be seen.
+std::optional<DrawSprite> placed_sprite(const SceneLayers::WorldItem& item, const View& view,
+                                        PictureSizes& pictures) {
     const SpriteRenderer& s = *item.sprite;
-    if (s.sprite.empty() || s.color.a <= 0) return;
-    const auto size = context.pictures(s.sprite.name);
-    if (!size) return;
+    if (s.sprite.empty() || s.color.a <= 0) return std::nullopt;
+    const auto size = pictures(s.sprite.name);
+    if (!size) return std::nullopt;
     // Signed world size: a flip is a negative scale about the pivot.
     const float w = size->x / pixels_per_world_unit * item.scale.x * (s.flipX ? -1 : 1);
     const float h = size->y / pixels_per_world_unit * item.scale.y * (s.flipY ? -1 : 1);
@@ -38,14 +41,22 @@ void draw_sprite(const SceneLayers::WorldItem& item, const View& view, PaintCont
         {item.position.x + (1 - s.pivot.x) * w, item.position.y + (1 - s.pivot.y) * h});
     const Rect dst = {std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x),
                       std::abs(b.y - a.y)};
-    if (dst.w <= 0 || dst.h <= 0 || !on_screen(dst, view.screen)) return;
-    DrawCommand command;
-    command.sprite.picture = s.sprite.name;
-    command.sprite.dst = dst;
-    command.sprite.color = s.color;
-    command.sprite.flip_x = w < 0;
-    command.sprite.flip_y = h < 0;
-    context.out.commands.push_back(std::move(command));
+    if (dst.w <= 0 || dst.h <= 0 || !on_screen(dst, view.screen)) return std::nullopt;
+    DrawSprite out;
+    out.picture = s.sprite.name;
+    out.dst = dst;
+    out.color = s.color;
+    out.flip_x = w < 0;
+    out.flip_y = h < 0;
+    return out;
+}
+
+void draw_sprite(const SceneLayers::WorldItem& item, const View& view, PaintContext& context) {
+    if (auto sprite = placed_sprite(item, view, context.pictures)) {
+        DrawCommand command;
+        command.sprite = std::move(*sprite);
+        context.out.commands.push_back(std::move(command));
+    }
 }
 
 void draw_canvas(const Canvas& canvas, ScreenSize screen, const View* view, PaintContext& context) {
@@ -77,6 +88,14 @@ DrawList build_draw_list(const Scene& scene, ScreenSize screen) {
             else
                 draw_canvas(*item.canvas, screen, &view, context);
         }
+        // Only the large ones: a small picture is rasterised in a moment once shown, while
+        // ahead of time the many (a zombie's every form) would crowd the cache.
+        const float large =
+            0.125f * static_cast<float>(screen.width) * static_cast<float>(screen.height);
+        for (const auto& item : gather_switched_off(scene))
+            if (auto sprite = placed_sprite(item, view, pictures);
+                sprite && sprite->dst.w * sprite->dst.h >= large)
+                list.upcoming.push_back(std::move(*sprite));
     }
     for (const Canvas* canvas : layers.overlays) draw_canvas(*canvas, screen, nullptr, context);
     return list;

@@ -42,7 +42,30 @@ struct Gatherer {
     }
 };
 
+void walk_switched_off(const Object& o, Vec2 position, Vec2 scale, bool off,
+                       std::vector<SceneLayers::WorldItem>& out) {
+    for (const auto& child : o.children()) {
+        const bool child_off = off || !child->active_self();
+        const Vec3 p = child->localPosition, s = child->localScale;
+        const Vec2 at = {position.x + p.x * scale.x, position.y + p.y * scale.y};
+        const Vec2 size = {scale.x * s.x, scale.y * s.y};
+        if (child->GetComponent<Canvas>()) continue;
+        if (const auto* sprite = child->GetComponent<SpriteRenderer>(); sprite && child_off)
+            out.push_back({sprite, nullptr, at, size, sprite->sortingLayer, sprite->sortingOrder,
+                           static_cast<uint32_t>(out.size())});
+        walk_switched_off(*child, at, size, child_off, out);
+    }
+}
+
 }  // namespace
+
+std::vector<SceneLayers::WorldItem> gather_switched_off(const Scene& scene) {
+    std::vector<SceneLayers::WorldItem> out;
+    const Object& root = scene.root();
+    walk_switched_off(root, {root.localPosition.x, root.localPosition.y},
+                      {root.localScale.x, root.localScale.y}, false, out);
+    return out;
+}
 
 SceneLayers gather_layers(const Scene& scene) {
     SceneLayers layers;

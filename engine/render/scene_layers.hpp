@@ -35,4 +35,8 @@ struct SceneLayers {
 /// Sprites below a canvas are not drawn: a canvas's tree holds widgets only.
 SceneLayers gather_layers(const Scene& scene);
 
+/// The sprites that an inactive object (or an inactive ancestor) keeps from being drawn,
+/// where they would stand, in scene order; none below a canvas.
+std::vector<SceneLayers::WorldItem> gather_switched_off(const Scene& scene);
+
 }  // namespace eng

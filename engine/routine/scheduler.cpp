@@ -71,6 +71,8 @@ void RoutineScheduler::resume(Entry& entry) {
 bool RoutineScheduler::due(const Entry& entry) const {
     const RoutineState& s = *entry.state;
     if (s.finished || entry.stopped || entry.owner_life.expired()) return false;
+    // A wait begun in this frame never ends in it: a routine that Start or Update began
+    // before this phase goes on in the next frame.
     if (time_.frame_count <= s.since_frame) return false;
     switch (s.wait) {
         case RoutineState::Wait::NextFrame:

@@ -32,7 +32,9 @@ void Assets::scan(const fs::path& data_root, const fs::path& assets_root) {
             if (ext != folder.extensions[0] &&
                 (!folder.extensions[1] || ext != folder.extensions[1]))
                 continue;
-            fs::path rel = fs::relative(it->path(), base, ec);
+            // The iterator's paths all start with `base`: cutting the prefix spares the file
+            // system calls fs::relative would make for every asset.
+            fs::path rel = it->path().lexically_relative(base);
             rel.replace_extension();
             add(folder.kind, rel.generic_string(), it->path());
         }

@@ -22,6 +22,7 @@ struct CachedTexture {
     uint32_t generation = 0;    ///< the page's generation when it was placed there
     int x = 0, y = 0;           ///< its top left within `texture()`
     int width = 0, height = 0;
+    bool opaque = false;  ///< every pixel fully covers what lies beneath: drawn unblended
 
     SDL_Texture* texture() const { return page ? page->texture.get() : owned.get(); }
     /// Its page was emptied since: to be made again.

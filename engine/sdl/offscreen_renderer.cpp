@@ -82,7 +82,8 @@ void SdlOffscreenRenderer::draw(const Scene& scene, ScreenSize size) {
 
 void SdlOffscreenRenderer::draw(const DrawList& list, ScreenSize size, const Assets& assets) {
     impl_->resize(size);
-    impl_->painter->draw(list, assets);
+    // Off-screen frames are screenshots and tests: each shows every picture it holds.
+    impl_->painter->draw(list, assets, sdl::Rasters::Complete);
     SDL_RenderFlush(impl_->renderer.get());
     if (impl_->gpu)
         SDL_RenderReadPixels(impl_->renderer.get(), nullptr, SDL_PIXELFORMAT_ARGB8888,

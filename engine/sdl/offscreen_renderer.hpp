@@ -30,7 +30,8 @@ public:
     SdlOffscreenRenderer(ScreenSize size, sdl::AtlasShape atlas);
     ~SdlOffscreenRenderer() override;
 
-    /// Draws the scene's draw list, with the pictures of the scene's engine.
+    /// Draws the scene's draw list, with the pictures of the scene's engine, once every
+    /// picture it shows is rasterised: the same list gives the same pixels.
     void draw(const Scene& scene, ScreenSize size) override;
     void draw(const DrawList& list, ScreenSize size, const Assets& assets);
     bool write_png(const std::filesystem::path& file, std::string& error) override;

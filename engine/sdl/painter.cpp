@@ -25,12 +25,23 @@ CachedTexture make_white(SDL_Renderer* renderer, TextureAtlas* atlas) {
     SDL_FillRect(s.get(), nullptr, 0xFFFFFFFF);
     CachedTexture white = to_cached_texture(renderer, atlas, *s);
     if (!white.texture()) log_error("the renderer cannot make textures: {}", SDL_GetError());
+    white.opaque = true;
     return white;
 }
 
 Rect snapped(const Rect& r) {
     const float x0 = std::round(r.x), y0 = std::round(r.y);
     return {x0, y0, std::round(r.x + r.w) - x0, std::round(r.y + r.h) - y0};
+}
+
+/// Where `s` is drawn: an unturned sprite sits on whole pixels, so that a picture
+/// rasterised at its drawn size is copied pixel for pixel.
+Rect placed(const DrawSprite& s) {
+    return s.rotation == 0 ? snapped(s.dst) : s.dst;
+}
+
+bool shows_nothing(const DrawSprite& s) {
+    return s.color.a <= 0 || (s.fill != FillMethod::None && s.fill_amount <= 0);
 }
 
 /// The part `shown` (of the unit square) of `r`.
@@ -62,16 +73,34 @@ SDL_Texture* Painter::source(const CachedTexture& from) {
     return from.texture();
 }
 
-void Painter::draw(const DrawList& list, const Assets& assets) {
+const CachedTexture* Painter::picture_of(const DrawSprite& s, const Rect& dst) {
+    const CachedTexture* p =
+        pictures_.get(s.picture, *assets_, static_cast<int>(std::lround(dst.w)),
+                      static_cast<int>(std::lround(dst.h)), s.flip_x, s.flip_y);
+    return p && p->texture() ? p : nullptr;
+}
+
+void Painter::draw(const DrawList& list, const Assets& assets, Rasters rasters) {
     if (assets_ != &assets) {
         pictures_.clear();
         if (bakery_) bakery_->clear();
         assets_ = &assets;
     }
+    pictures_.begin_frame();
+    if (rasters == Rasters::Complete) {
+        for (const DrawCommand& c : list.commands)
+            if (c.kind == DrawCommand::Kind::Sprite && !c.sprite.picture.empty() &&
+                !shows_nothing(c.sprite))
+                picture_of(c.sprite, placed(c.sprite));
+        pictures_.finish_pending();
+    } else {
+        // Made ahead on the workers, so that they are ready once shown.
+        for (const DrawSprite& s : list.upcoming)
+            if (!s.picture.empty()) picture_of(s, placed(s));
+    }
     const SDL_Color clear = to_sdl(list.clear);
     SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, clear.a);
     SDL_RenderClear(renderer_);
-    pictures_.begin_frame();
     if (atlas_) atlas_->begin_frame();
     if (bakery_) bakery_->begin_frame();
     for (const DrawCommand& c : list.commands) {
@@ -83,10 +112,8 @@ void Painter::draw(const DrawList& list, const Assets& assets) {
 }
 
 void Painter::sprite(const DrawSprite& s) {
-    if (s.color.a <= 0 || (s.fill != FillMethod::None && s.fill_amount <= 0)) return;
-    // An unturned sprite sits on whole pixels, so that a picture rasterised at its drawn
-    // size is copied pixel for pixel.
-    const Rect dst = s.rotation == 0 ? snapped(s.dst) : s.dst;
+    if (shows_nothing(s)) return;
+    const Rect dst = placed(s);
     if (dst.w <= 0 || dst.h <= 0) return;
     const SDL_Color tint = to_sdl(s.color);
     if (bakery_ && baked(s, dst, tint)) return;
@@ -96,10 +123,7 @@ void Painter::sprite(const DrawSprite& s) {
 void Painter::sprite_at(const DrawSprite& s, const Rect& dst, SDL_Color tint, SDL_BlendMode blend) {
     const auto picture = [&]() -> const CachedTexture* {
         if (s.picture.empty()) return white().texture() ? &white_ : nullptr;
-        const CachedTexture* p =
-            pictures_.get(s.picture, *assets_, static_cast<int>(std::lround(dst.w)),
-                          static_cast<int>(std::lround(dst.h)), s.flip_x, s.flip_y);
-        return p && p->texture() ? p : nullptr;
+        return picture_of(s, dst);
     };
     if (s.rotation == 0 && (s.fill != FillMethod::Radial360 || s.fill_amount >= 1)) {
         const UnitRect shown = linear_fill(s.fill, s.fill_origin, s.fill_amount);
@@ -200,6 +224,9 @@ void Painter::put(const CachedTexture& from, const SDL_Rect& area, const SDL_FRe
     SDL_Texture* texture = source(from);
     SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
     SDL_SetTextureAlphaMod(texture, tint.a);
+    // An opaque picture at full alpha covers what is beneath: blending it would change
+    // nothing and, in software, cost most of the frame.
+    if (blend == SDL_BLENDMODE_BLEND && from.opaque && tint.a == 255) blend = SDL_BLENDMODE_NONE;
     SDL_SetTextureBlendMode(texture, blend);
     const SDL_Rect src{from.x + area.x, from.y + area.y, area.w, area.h};
     SDL_RenderCopyF(renderer_, texture, &src, &dst);

@@ -21,15 +21,22 @@ class Assets;
 
 namespace eng::sdl {
 
+/// Whether a frame draws the pictures whose rasters are ready (the window: it never waits)
+/// or waits for every picture it shows (screenshots and tests: the same frame, the same
+/// pixels).
+enum class Rasters { Ready, Complete };
+
 class Painter {
 public:
     Painter(SDL_Renderer* renderer, RenderStats& stats, AtlasShape atlas = {});
 
     /// Clears to the list's colour and draws its commands in order, naming pictures from
-    /// `assets`. Does not present.
-    void draw(const DrawList& list, const Assets& assets);
+    /// `assets`; asks for the rasters of its upcoming pictures. Does not present.
+    void draw(const DrawList& list, const Assets& assets, Rasters rasters = Rasters::Ready);
 
 private:
+    /// Asks for the picture of `s` at the size it is drawn; null until it is ready.
+    const CachedTexture* picture_of(const DrawSprite& s, const Rect& dst);
     void sprite(const DrawSprite& s);
     /// Draws `s` at `dst` (already snapped when unturned), blending as `blend` says.
     void sprite_at(const DrawSprite& s, const Rect& dst, SDL_Color tint, SDL_BlendMode blend);

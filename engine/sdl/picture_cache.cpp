@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <thread>
 
 #include "engine/core/log.hpp"
 #include "engine/render/picture_size.hpp"
@@ -15,7 +16,10 @@ namespace eng::sdl {
 namespace {
 constexpr size_t picture_budget = size_t{256} << 20;
 constexpr size_t max_pictures = 4096;
-constexpr int max_raster = 4096;
+constexpr int max_step = 4096;
+/// Exact rasters may be larger than a step (a panorama three screens wide is drawn pixel
+/// for pixel), up to what the renderer takes.
+constexpr int max_exact = 8192;
 
 Surface rasterise_svg(const std::filesystem::path& file, int width) {
     SDL_RWops* rw = SDL_RWFromFile(file.c_str(), "rb");
@@ -35,23 +39,88 @@ Surface fitted(Surface s, int width, int height) {
     SDL_BlitSurface(s.get(), nullptr, out.get(), nullptr);
     return out;
 }
+
+Uint32* row(SDL_Surface* s, int r) {
+    return reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + r * s->pitch);
+}
+
 void flip(SDL_Surface* s, bool x, bool y) {
-    auto row = [s](int r) {
-        return reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + r * s->pitch);
-    };
     if (x)
-        for (int r = 0; r < s->h; ++r) std::reverse(row(r), row(r) + s->w);
+        for (int r = 0; r < s->h; ++r) std::reverse(row(s, r), row(s, r) + s->w);
     if (y)
         for (int top = 0, bottom = s->h - 1; top < bottom; ++top, --bottom)
-            std::swap_ranges(row(top), row(top) + s->w, row(bottom));
+            std::swap_ranges(row(s, top), row(s, top) + s->w, row(s, bottom));
 }
+
+/// ARGB8888: every alpha is full.
+bool opaque(SDL_Surface* s) {
+    for (int r = 0; r < s->h; ++r)
+        if (!std::all_of(row(s, r), row(s, r) + s->w, [](Uint32 p) { return p >> 24 == 0xFF; }))
+            return false;
+    return true;
+}
+
+struct Picture {
+    std::filesystem::path file;
+    bool svg;
+    float aspect;
+};
+
+/// The picture read or rasterised for `width` x `height` (see the key), in the one pixel
+/// format of every texture, flipped as asked. Touches no renderer: runs on any thread.
+Raster rasterise(const Picture& p, int width, int height, bool flip_x, bool flip_y) {
+    Surface s;
+    if (!p.svg) {
+        s.reset(IMG_Load(p.file.c_str()));
+    } else if (height == 0) {
+        s = rasterise_svg(p.file, width);
+    } else {
+        // An exact size of the picture's own shape is drawn pixel for pixel; a stretched one
+        // is rasterised to cover and scaled when drawn.
+        const float aspect = p.aspect > 0 ? p.aspect : 1;
+        const float natural_height = static_cast<float>(width) / aspect;
+        if (std::abs(natural_height - static_cast<float>(height)) <= 1) {
+            s = fitted(rasterise_svg(p.file, width), width, height);
+        } else {
+            const float cover = std::max(static_cast<float>(width), height * aspect);
+            s = rasterise_svg(p.file, std::min(max_exact, static_cast<int>(std::ceil(cover))));
+        }
+    }
+    Raster out;
+    // One pixel format for every texture: the software renderer's blits are fastest
+    // between equal formats, and GPU renderers take this one natively.
+    if (s && s->format->format != SDL_PIXELFORMAT_ARGB8888)
+        s.reset(SDL_ConvertSurfaceFormat(s.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+    if (!s) {
+        out.error = IMG_GetError();
+        return out;
+    }
+    flip(s.get(), flip_x, flip_y);
+    out.opaque = opaque(s.get());
+    out.surface = std::move(s);
+    return out;
+}
+
+int texture_limit(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) != 0) return max_exact;
+    const int limit = std::min(info.max_texture_width > 0 ? info.max_texture_width : max_exact,
+                               info.max_texture_height > 0 ? info.max_texture_height : max_exact);
+    return std::clamp(limit, 1, max_exact);
+}
+
+int worker_count() {
+    const unsigned cores = std::thread::hardware_concurrency();
+    return static_cast<int>(std::clamp(cores / 2, 1u, 4u));
+}
+
 }  // namespace
 
 int raster_size_step(float pixels) {
     if (!(pixels > 16)) return std::max(1, static_cast<int>(std::ceil(pixels)));
     constexpr double steps = 12;
     const double k = std::ceil(std::log2(pixels) * steps - 1e-9);
-    return std::min(max_raster, static_cast<int>(std::ceil(std::exp2(k / steps) - 1e-6)));
+    return std::min(max_step, static_cast<int>(std::ceil(std::exp2(k / steps) - 1e-6)));
 }
 
 size_t PictureCache::KeyHash::operator()(const Key& k) const {
@@ -61,11 +130,29 @@ size_t PictureCache::KeyHash::operator()(const Key& k) const {
 }
 
 PictureCache::PictureCache(SDL_Renderer* renderer, RenderStats& stats, TextureAtlas* atlas)
-    : renderer_(renderer), stats_(stats), atlas_(atlas), textures_(picture_budget, max_pictures) {}
+    : renderer_(renderer),
+      stats_(stats),
+      atlas_(atlas),
+      max_raster_(texture_limit(renderer)),
+      textures_(picture_budget, max_pictures),
+      pool_(worker_count()) {}
+
+void PictureCache::begin_frame() {
+    ++frame_;
+    collect();
+}
 
 void PictureCache::clear() {
+    // Rasters still being made are dropped when they come back.
     textures_.clear();
     sources_.clear();
+    pending_.clear();
+    in_flight_.clear();
+}
+
+void PictureCache::finish_pending() {
+    pool_.wait_idle();
+    collect();
 }
 
 PictureCache::Source* PictureCache::source(const std::string& name, const Assets& assets) {
@@ -75,7 +162,7 @@ PictureCache::Source* PictureCache::source(const std::string& name, const Assets
         if (auto file = assets.file("picture", name)) {
             const auto natural = picture_file_size(*file);
             found = Source{
-                *file, file->extension() == ".svg", natural ? natural->x / natural->y : 0, {}};
+                *file, file->extension() == ".svg", natural ? natural->x / natural->y : 0, {}, {}};
         } else {
             // The same key as the draw-list builder's, so a missing picture is reported once.
             log_once("picture.missing." + name, "no picture named \"" + name + "\"");
@@ -87,15 +174,14 @@ PictureCache::Source* PictureCache::source(const std::string& name, const Assets
 
 bool PictureCache::held(Source& source, const Key& exact) {
     auto& recent = source.recent;
-    std::erase_if(recent, [this](const Source::Seen& s) { return s.frame < frame_ - 1; });
+    std::erase_if(recent, [this](const Source::Seen& s) { return s.last < frame_ - 1; });
     for (Source::Seen& s : recent)
         if (s.width == exact.width && s.height == exact.height && s.flip_x == exact.flip_x &&
             s.flip_y == exact.flip_y) {
-            const bool last_frame = s.frame == frame_ - 1;
-            s.frame = frame_;
-            return last_frame;
+            s.last = frame_;
+            return s.first < frame_;
         }
-    recent.push_back({exact.width, exact.height, exact.flip_x, exact.flip_y, frame_});
+    recent.push_back({exact.width, exact.height, exact.flip_x, exact.flip_y, frame_, frame_});
     return false;
 }
 
@@ -103,56 +189,101 @@ const CachedTexture* PictureCache::get(const std::string& name, const Assets& as
                                        int height, bool flip_x, bool flip_y) {
     Source* src = source(name, assets);
     if (!src) return nullptr;
-    if (!src->svg) return made({name, 0, 0, flip_x, flip_y}, *src);
-    width = std::clamp(width, 1, max_raster);
-    height = std::clamp(height, 1, max_raster);
+    if (!src->svg) return wanted({name, 0, 0, flip_x, flip_y}, *src);
+    width = std::clamp(width, 1, max_raster_);
+    height = std::clamp(height, 1, max_raster_);
     const Key exact{name, width, height, flip_x, flip_y};
+    // A picture met for the first time is taken to be still: one raster, at its size.
+    const bool first = std::none_of(src->rasters.begin(), src->rasters.end(), [&](const Key& k) {
+        return k.flip_x == flip_x && k.flip_y == flip_y;
+    });
+    if (held(*src, exact) || first) {
+        if (const CachedTexture* made = wanted(exact, *src)) return made;
+        return stand_in(exact, *src);
+    }
     if (const CachedTexture* hit = textures_.find(exact)) return hit->texture() ? hit : nullptr;
-    if (held(*src, exact)) return made(exact, *src);
     // Covering the rectangle: by its width, or by its height when it is taller than the
     // picture, since SVG keeps its shape when rasterised.
     const float aspect = src->aspect > 0 ? src->aspect : 1;
     const float cover = std::max(static_cast<float>(width), static_cast<float>(height) * aspect);
-    const float widest = max_raster * std::min(aspect, 1.f);
-    return made({name, raster_size_step(std::min(cover, widest)), 0, flip_x, flip_y}, *src);
+    const float widest = max_step * std::min(aspect, 1.f);
+    const Key step{name, raster_size_step(std::min(cover, widest)), 0, flip_x, flip_y};
+    if (const CachedTexture* made = wanted(step, *src)) return made;
+    return stand_in(exact, *src);
 }
 
-const CachedTexture* PictureCache::made(const Key& key, const Source& source) {
+const CachedTexture* PictureCache::wanted(const Key& key, Source& source) {
     if (const CachedTexture* hit = textures_.find(key)) return hit->texture() ? hit : nullptr;
+    if (in_flight_.contains(key)) return nullptr;
     ++stats_.picture_loads;
-    Surface surface = read(key, source);
-    if (!surface)
-        log_once("picture-read:" + key.name,
-                 "picture " + source.file.string() + " not readable: " + IMG_GetError());
-    const CachedTexture& entry = textures_.insert(key, to_texture(key, std::move(surface)));
-    return entry.texture() ? &entry : nullptr;
+    std::erase(source.rasters, key);
+    source.rasters.push_back(key);
+    const Picture picture{source.file, source.svg, source.aspect};
+    if (!source.svg) {
+        // A PNG is only decoded, once: not worth a round trip to a worker.
+        const CachedTexture& entry = textures_.insert(
+            key, to_texture(key, rasterise(picture, 0, 0, key.flip_x, key.flip_y)));
+        return entry.texture() ? &entry : nullptr;
+    }
+    const uint64_t ticket = next_ticket_++;
+    pending_.emplace(ticket, key);
+    in_flight_.emplace(key, ticket);
+    pool_.submit(ticket, [picture, key] {
+        return rasterise(picture, key.width, key.height, key.flip_x, key.flip_y);
+    });
+    return nullptr;
 }
 
-Surface PictureCache::read(const Key& key, const Source& source) {
-    if (!source.svg) return Surface(IMG_Load(source.file.c_str()));
-    if (key.height == 0) return rasterise_svg(source.file, key.width);
-    // An exact size of the picture's own shape is drawn pixel for pixel; a stretched one
-    // is rasterised to cover and scaled when drawn.
-    const float aspect = source.aspect > 0 ? source.aspect : 1;
-    const float natural_height = static_cast<float>(key.width) / aspect;
-    if (std::abs(natural_height - static_cast<float>(key.height)) <= 1)
-        return fitted(rasterise_svg(source.file, key.width), key.width, key.height);
-    const float cover = std::max(static_cast<float>(key.width), key.height * aspect);
-    return rasterise_svg(source.file, std::min(max_raster, static_cast<int>(std::ceil(cover))));
+const CachedTexture* PictureCache::stand_in(const Key& key, Source& source) {
+    // The smallest raster at least as wide as asked, else the widest: sharp enough, and
+    // never much more to copy than needed.
+    const CachedTexture* best = nullptr;
+    for (auto it = source.rasters.begin(); it != source.rasters.end();) {
+        const Key& k = *it;
+        if (k.flip_x != key.flip_x || k.flip_y != key.flip_y || in_flight_.contains(k)) {
+            ++it;
+            continue;
+        }
+        const CachedTexture* t = textures_.find(k);
+        if (!t) {
+            it = source.rasters.erase(it);  // evicted since
+            continue;
+        }
+        ++it;
+        if (!t->texture()) continue;
+        const bool wide_enough = t->width >= key.width;
+        const bool best_wide_enough = best && best->width >= key.width;
+        if (!best || (wide_enough && (!best_wide_enough || t->width < best->width)) ||
+            (!wide_enough && !best_wide_enough && t->width > best->width))
+            best = t;
+    }
+    return best;
 }
 
-CachedTexture PictureCache::to_texture(const Key& key, Surface surface) {
-    if (!surface) return {};
-    // One pixel format for every texture: the software renderer's blits are fastest
-    // between equal formats, and GPU renderers take this one natively.
-    if (surface->format->format != SDL_PIXELFORMAT_ARGB8888)
-        surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_ARGB8888, 0));
-    if (!surface) return {};
-    flip(surface.get(), key.flip_x, key.flip_y);
-    CachedTexture made = to_cached_texture(renderer_, atlas_, *surface);
+void PictureCache::collect() {
+    for (auto& [ticket, raster] : pool_.take()) {
+        const auto it = pending_.find(ticket);
+        if (it == pending_.end()) continue;  // asked for before a clear
+        const Key key = std::move(it->second);
+        pending_.erase(it);
+        in_flight_.erase(key);
+        textures_.insert(key, to_texture(key, std::move(raster)));
+    }
+}
+
+CachedTexture PictureCache::to_texture(const Key& key, Raster raster) {
+    if (!raster.surface) {
+        const auto found = sources_.find(key.name);
+        const std::string file =
+            found != sources_.end() && found->second ? found->second->file.string() : key.name;
+        log_once("picture-read:" + key.name, "picture " + file + " not readable: " + raster.error);
+        return {};
+    }
+    CachedTexture made = to_cached_texture(renderer_, atlas_, *raster.surface);
     if (!made.texture())
         log_once("picture-texture:" + key.name,
                  "picture " + key.name + " not made into a texture: " + SDL_GetError());
+    made.opaque = raster.opaque;
     return made;
 }
 

@@ -1,9 +1,12 @@
 #pragma once
 // Pictures by asset name, as textures of one renderer. PNG is read once and scaled when
-// drawn. SVG is rasterised at the size it is drawn: while that size changes from frame to
-// frame (a tween), at the next of twelve steps per doubling above it, so a growing picture
-// is rasterised a dozen times per doubling rather than every frame; once a size holds for
-// two frames, at exactly that size, so a still picture is drawn pixel for pixel.
+// drawn. SVG is rasterised at the size it is drawn, once per size, on worker threads:
+// a picture seen for the first time, or at a size that has held for two frames, exactly
+// at that size, so that a still picture is drawn pixel for pixel; while its size changes
+// from frame to frame (a tween), at the next of twelve steps per doubling above it, so a
+// growing picture is rasterised a dozen times per doubling rather than every frame.
+// Until a raster is ready the picture is drawn from another size's raster, or not at all:
+// drawing never waits, unless asked to (finish_pending, for screenshots and tests).
 // Flipped pictures are kept flipped, so drawing them is a plain copy (the software renderer
 // would otherwise transform the picture every time it is drawn). Given an atlas, small
 // pictures are placed on its pages.
@@ -17,6 +20,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/sdl/raster_pool.hpp"
 #include "engine/sdl/render_stats.hpp"
 #include "engine/sdl/texture_atlas.hpp"
 #include "engine/sdl/texture_cache.hpp"
@@ -36,27 +40,20 @@ public:
     /// `atlas` may be null: every picture gets a texture of its own.
     PictureCache(SDL_Renderer* renderer, RenderStats& stats, TextureAtlas* atlas);
 
-    /// Starts a frame: sizes requested in the last frame count as held.
-    void begin_frame() { ++frame_; }
-    /// `name`, mirrored as asked, as a texture fit to be drawn `width` x `height` pixels;
-    /// null when missing.
+    /// Starts a frame: sizes requested in the last frame count as held, and the rasters
+    /// finished since are made into textures.
+    void begin_frame();
+    /// `name`, mirrored as asked, as a texture to be drawn `width` x `height` pixels: the
+    /// raster of that size once made, until then another size's; null when there is none
+    /// yet or the picture is missing.
     const CachedTexture* get(const std::string& name, const Assets& assets, int width, int height,
                              bool flip_x, bool flip_y);
+    /// Waits for every raster asked for so far and makes its texture.
+    void finish_pending();
     /// Forgets every picture (the asset catalogue changed).
     void clear();
 
 private:
-    struct Source {
-        std::filesystem::path file;
-        bool svg = false;
-        float aspect = 0;  ///< natural width / height; 0 until known
-        struct Seen {
-            int width, height;
-            bool flip_x, flip_y;
-            int64_t frame;
-        };
-        std::vector<Seen> recent;  ///< exact sizes asked for in this frame and the last
-    };
     struct Key {
         std::string name;
         int width, height;  ///< both 0: the natural size; height 0: a width step
@@ -66,20 +63,40 @@ private:
     struct KeyHash {
         size_t operator()(const Key& k) const;
     };
+    struct Source {
+        std::filesystem::path file;
+        bool svg = false;
+        float aspect = 0;  ///< natural width / height; 0 until known
+        struct Seen {
+            int width, height;
+            bool flip_x, flip_y;
+            int64_t first, last;  ///< frames
+        };
+        std::vector<Seen> recent;  ///< exact sizes asked for in this frame and the last
+        std::vector<Key> rasters;  ///< made or being made, most recent last
+    };
 
     Source* source(const std::string& name, const Assets& assets);
     /// Whether `exact` was also asked for in the last frame.
     bool held(Source& source, const Key& exact);
-    const CachedTexture* made(const Key& key, const Source& source);
-    Surface read(const Key& key, const Source& source);
-    CachedTexture to_texture(const Key& key, Surface surface);
+    /// The texture under `key`, asking for it when it is neither made nor being made.
+    const CachedTexture* wanted(const Key& key, Source& source);
+    /// The closest raster of the same picture and flips to stand in for `key`.
+    const CachedTexture* stand_in(const Key& key, Source& source);
+    void collect();
+    CachedTexture to_texture(const Key& key, Raster raster);
 
     SDL_Renderer* renderer_;
     RenderStats& stats_;
     TextureAtlas* atlas_;
+    int max_raster_;
     int64_t frame_ = 0;
     std::unordered_map<std::string, std::optional<Source>> sources_;
     TextureCache<Key, KeyHash> textures_;
+    uint64_t next_ticket_ = 0;
+    std::unordered_map<uint64_t, Key> pending_;
+    std::unordered_map<Key, uint64_t, KeyHash> in_flight_;
+    RasterPool pool_;
 };
 
 }  // namespace eng::sdl

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <ctime>
 #include <optional>
+#include <string_view>
 
 #include "engine/core/engine.hpp"
 #include "engine/core/log.hpp"
@@ -33,18 +33,6 @@ ScreenSize fitted_window() {
         w = h * 16 / 9;
     }
     return {std::max(min_width, w), std::max(min_height, h)};
-}
-
-std::filesystem::path screenshot_name(const std::filesystem::path& dir) {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    char stamp[32];
-    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
-    std::filesystem::path file = dir / (std::string("scrapheart-") + stamp + ".png");
-    for (int n = 2; std::filesystem::exists(file); ++n)
-        file = dir / (std::string("scrapheart-") + stamp + "-" + std::to_string(n) + ".png");
-    return file;
 }
 
 }  // namespace
@@ -83,13 +71,37 @@ struct SdlBackend::Impl {
         if (!window) throw sdl::InitError(std::string("window: ") + SDL_GetError());
         SDL_SetWindowMinimumSize(window.get(), min_width, min_height);
 
-        const bool vsync = options.frame_rate > 0 && display_matches_rate();
+        bool vsync = options.frame_rate > 0 && display_matches_rate();
         renderer.reset(SDL_CreateRenderer(
             window.get(), -1, SDL_RENDERER_ACCELERATED | (vsync ? SDL_RENDERER_PRESENTVSYNC : 0)));
+        // OpenGL rasterised by the CPU (no GPU, a virtual display) shades every pixel of
+        // every layer on all cores; SDL's own software renderer copies the same frame on
+        // one core in a fraction of that. A renderer asked for by name is kept.
+        if (renderer && !SDL_GetHint(SDL_HINT_RENDER_DRIVER) && gl_on_the_cpu()) {
+            log_info("OpenGL is rasterised by the CPU: drawing with SDL's software renderer");
+            renderer.reset();
+            vsync = false;
+        }
         if (!renderer) renderer.reset(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_SOFTWARE));
         if (!renderer) throw sdl::InitError(std::string("renderer: ") + SDL_GetError());
         painter = std::make_unique<sdl::Painter>(renderer.get(), stats);
         if (options.frame_rate > 0) pacer.emplace(options.frame_rate, vsync);
+    }
+
+    /// Whether the renderer just made is OpenGL on Mesa's CPU rasterisers.
+    bool gl_on_the_cpu() const {
+        SDL_RendererInfo info{};
+        if (SDL_GetRendererInfo(renderer.get(), &info) != 0 || !info.name ||
+            std::string_view(info.name).substr(0, 6) != "opengl")
+            return false;
+        using GetString = const unsigned char* (*)(unsigned int);
+        constexpr unsigned int gl_renderer = 0x1F01;
+        const auto get = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+        const unsigned char* name = get ? get(gl_renderer) : nullptr;
+        if (!name) return false;
+        const std::string_view n(reinterpret_cast<const char*>(name));
+        return n.find("llvmpipe") != n.npos || n.find("softpipe") != n.npos ||
+               n.find("swrast") != n.npos;
     }
 
     /// Vsync paces only a display that refreshes at the frame rate (a 144 Hz one would
@@ -138,14 +150,7 @@ void SdlBackend::poll(Input& input) {
         if (e.type == SDL_QUIT) impl_->quit = true;
         if (e.type == SDL_KEYDOWN && !e.key.repeat) {
             if (e.key.keysym.scancode == SDL_SCANCODE_F11) set_fullscreen(!fullscreen());
-            if (e.key.keysym.scancode == SDL_SCANCODE_F12) {
-                const auto file = screenshot_name(impl_->options.screenshot_dir);
-                std::string error;
-                if (screenshot(file, error))
-                    log_info("screenshot written to {}", file.string());
-                else
-                    log_error("screenshot not written: {}", error);
-            }
+            if (e.key.keysym.scancode == SDL_SCANCODE_F12) input.press_screenshot();
         }
         impl_->devices.handle(e, input, space);
     }
@@ -169,8 +174,9 @@ bool SdlBackend::screenshot(const std::filesystem::path& file, std::string& erro
         error = "no frame drawn yet";
         return false;
     }
-    // What was presented is gone from the back buffer: draw the last frame again.
-    impl_->painter->draw(impl_->last, *impl_->last_assets);
+    // What was presented is gone from the back buffer: draw the last frame again, with
+    // every picture, also those still being rasterised when it was shown.
+    impl_->painter->draw(impl_->last, *impl_->last_assets, sdl::Rasters::Complete);
     return sdl::write_renderer_png(impl_->renderer.get(), file, error);
 }
 

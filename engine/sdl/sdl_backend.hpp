@@ -1,8 +1,7 @@
 #pragma once
 // The play backend: a landscape, resizable window (F11 or --fullscreen for full screen) at
 // 60 frames a second with vsync, drawing through SDL's renderer; input from the keyboard,
-// mouse, touch and gamepads; sound through SDL2_mixer. F12 writes a screenshot into the
-// screenshot folder.
+// mouse, touch and gamepads (F12 asks for a screenshot); sound through SDL2_mixer.
 
 #include <filesystem>
 #include <memory>
@@ -24,8 +23,6 @@ struct SdlOptions {
     /// Frames a second: vsync where the display refreshes at this rate, else a timer;
     /// 0 draws as fast as it can (benchmarks).
     int frame_rate = 60;
-    /// Where F12 writes scrapheart-YYYYmmdd-HHMMSS.png (e.g. <data-dir>/screenshots).
-    std::filesystem::path screenshot_dir;
 };
 
 /// No window could be opened (no display, no video driver).

@@ -53,4 +53,22 @@ std::error_code create_private_dirs(const std::filesystem::path& dir) {
     return {};
 }
 
+std::error_code create_private_file(const std::filesystem::path& file) {
+    const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0) return last_error();
+    std::error_code result;
+    // The mode given to open is filtered by the umask; ours must not be.
+    if (::fchmod(fd, 0600) != 0) result = last_error();
+    ::close(fd);
+    return result;
+}
+
+std::error_code restrict_to_owner(const std::filesystem::path& file) {
+    struct stat st {};
+    if (::lstat(file.c_str(), &st) != 0) return errno == ENOENT ? std::error_code{} : last_error();
+    if (!S_ISREG(st.st_mode) || (st.st_mode & 077) == 0) return {};
+    if (::chmod(file.c_str(), st.st_mode & 0700) != 0) return last_error();
+    return {};
+}
+
 }  // namespace eng::store_detail

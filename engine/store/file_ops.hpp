@@ -16,4 +16,10 @@ std::error_code sync_dir(const std::filesystem::path& dir);
 // left as they are.
 std::error_code create_private_dirs(const std::filesystem::path& dir);
 
+// Creates `file` empty and readable by the owner only, failing with EEXIST when it is there.
+std::error_code create_private_file(const std::filesystem::path& file);
+
+// Takes the group's and others' access away from an existing `file`; a missing one is fine.
+std::error_code restrict_to_owner(const std::filesystem::path& file);
+
 }  // namespace eng::store_detail

@@ -8,8 +8,8 @@
 #include <string_view>
 
 #include <fmt/format.h>
-#include <spdlog/spdlog.h>
 
+#include "engine/core/log.hpp"
 #include "engine/store/file_ops.hpp"
 #include "engine/store/move_aside.hpp"
 
@@ -19,6 +19,8 @@ namespace {
 // Long enough for a game that is just quitting to let go of the file.
 constexpr int kBusyTimeoutMs = 250;
 
+constexpr std::string_view kInMemory = ":memory:";
+
 struct Attempt {
     Database db;
     PrefStatements statements;
@@ -26,13 +28,15 @@ struct Attempt {
 };
 
 // SQLite takes a file shorter than a page for an empty database and would write over it.
-Check check_header(const std::filesystem::path& file) {
+// Only a file this open just created may be empty: a store is never 0 bytes once made.
+Check check_header(const std::filesystem::path& file, bool created_here) {
     std::ifstream in(file, std::ios::binary);
-    if (!in) return {};  // missing, or unreadable, which opening will report
+    if (!in) return {};  // unreadable, which opening will report
     constexpr std::string_view kMagic("SQLite format 3\0", 16);
     std::array<char, kMagic.size()> head{};
     in.read(head.data(), head.size());
     const auto got = static_cast<std::size_t>(in.gcount());
+    if (got == 0 && !created_here) return Check::unusable("an empty file (0 bytes)");
     if (got == 0 || std::string_view(head.data(), got) == kMagic) return {};
     return Check::unusable("not an SQLite database");
 }
@@ -68,16 +72,17 @@ Check use_wal(sqlite3* db, const PrefStoreOptions& options) {
     if (const int rc = sqlite3_step(raw); rc != SQLITE_ROW) return check_rc(db, rc, sql);
     const auto* mode = reinterpret_cast<const char*>(sqlite3_column_text(raw, 0));
     if (mode == nullptr || std::string_view(mode) != "wal") {
-        spdlog::warn("prefs: journal mode is {}, not wal", mode != nullptr ? mode : "?");
+        log_warn("prefs: journal mode is {}, not wal", mode != nullptr ? mode : "?");
     }
     sqlite3_wal_autocheckpoint(db, options.checkpoint_pages);
     return exec(db,
                 options.volatile_saves ? "PRAGMA synchronous = OFF" : "PRAGMA synchronous = FULL");
 }
 
-Attempt attempt(const std::filesystem::path& file, const PrefStoreOptions& options) {
+Attempt attempt(const std::filesystem::path& file, const PrefStoreOptions& options,
+                bool created_here) {
     Attempt a;
-    if (file != ":memory:") a.check = check_header(file);
+    if (file != kInMemory) a.check = check_header(file, created_here);
     if (!a.check.ok()) return a;
     sqlite3* raw = nullptr;
     // No mutex: the store is used by one thread at a time.
@@ -103,11 +108,11 @@ void close_untouched(Attempt& a) {
 }
 
 OpenedPrefs in_memory(PrefStoreReport report) {
-    spdlog::error("prefs: {} is not used ({}); preferences will not be saved", report.path.string(),
-                  report.problem);
+    log_error("prefs: {} is not used ({}); preferences will not be saved", report.path.string(),
+              report.problem);
     report.outcome = PrefStoreOpen::kMemoryOnly;
     OpenedPrefs opened;
-    auto a = attempt(":memory:", {});
+    auto a = attempt(kInMemory, {}, true);
     opened.db = std::move(a.db);
     opened.statements = std::move(a.statements);
     opened.report = std::move(report);
@@ -119,22 +124,49 @@ OpenedPrefs opened(Attempt a, PrefStoreReport report, PrefStoreOpen outcome) {
     return {std::move(a.db), std::move(a.statements), std::move(report)};
 }
 
+// Makes the file owner-only before SQLite opens it: its -wal then takes the same mode.
+// True when this call created it.
+Check prepare_file(const std::filesystem::path& file, bool& created) {
+    created = false;
+    if (auto ec = create_private_file(file); !ec) {
+        created = true;
+    } else if (ec != std::errc::file_exists) {
+        return {Verdict::kUnavailable, fmt::format("cannot create it: {}", ec.message())};
+    }
+    for (const auto suffix : {"", "-wal"}) {
+        auto name = file;
+        name += suffix;
+        if (const auto ec = restrict_to_owner(name)) {
+            log_warn("prefs: {} stays readable by others: {}", name.string(), ec.message());
+        }
+    }
+    return {};
+}
+
+Attempt attempt_on_disk(const std::filesystem::path& file, const PrefStoreOptions& options,
+                        bool& created) {
+    if (auto check = prepare_file(file, created); !check.ok()) return {{}, {}, std::move(check)};
+    return attempt(file, options, created);
+}
+
 }  // namespace
 
 OpenedPrefs open_prefs(const std::filesystem::path& file, const PrefStoreOptions& options) {
     PrefStoreReport report;
     report.path = file;
+    if (file == kInMemory) {
+        report.problem = "no data folder was given";
+        return opened(attempt(file, options, true), std::move(report), PrefStoreOpen::kMemoryOnly);
+    }
     if (const auto ec = create_private_dirs(file.parent_path())) {
         report.problem = fmt::format("cannot create its folder: {}", ec.message());
         return in_memory(std::move(report));
     }
-    std::error_code ec;
-    const bool existed = std::filesystem::exists(file, ec);
-
-    auto first = attempt(file, options);
+    bool created = false;
+    auto first = attempt_on_disk(file, options, created);
     if (first.check.ok()) {
         return opened(std::move(first), std::move(report),
-                      existed ? PrefStoreOpen::kOpened : PrefStoreOpen::kCreated);
+                      created ? PrefStoreOpen::kCreated : PrefStoreOpen::kOpened);
     }
     report.problem = first.check.problem;
     if (first.check.verdict == Verdict::kUnavailable) return in_memory(std::move(report));
@@ -146,10 +178,10 @@ OpenedPrefs open_prefs(const std::filesystem::path& file, const PrefStoreOptions
         report.problem += "; " + moved.error;
         return in_memory(std::move(report));
     }
-    spdlog::warn("prefs: {} could not be used ({}); kept it as {} and started a new store",
-                 file.string(), report.problem, moved.to.string());
+    log_warn("prefs: {} could not be used ({}); kept it as {} and started a new store",
+             file.string(), report.problem, moved.to.string());
 
-    auto fresh = attempt(file, options);
+    auto fresh = attempt_on_disk(file, options, created);
     if (!fresh.check.ok()) {
         report.problem += "; the new store failed too: " + fresh.check.problem;
         return in_memory(std::move(report));

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include <fmt/format.h>
-#include <spdlog/spdlog.h>
 
+#include "engine/core/log.hpp"
 #include "engine/store/file_ops.hpp"
 
 namespace eng {
@@ -67,7 +67,7 @@ Read read_key(const std::filesystem::path& file, std::array<unsigned char, Secre
         got += static_cast<std::size_t>(n);
     }
     if ((st.st_mode & 077) != 0) {
-        spdlog::warn("prefs: key file {} can be read by other users", file.string());
+        log_warn("prefs: key file {} can be read by other users", file.string());
     }
     return Read::kLoaded;
 }

@@ -3,9 +3,12 @@
 #include <sodium.h>
 
 #include <charconv>
+#include <utility>
 #include <vector>
 
-#include <spdlog/spdlog.h>
+#include <fmt/format.h>
+
+#include "engine/core/log.hpp"
 
 namespace eng {
 namespace {
@@ -44,6 +47,15 @@ std::optional<std::vector<unsigned char>> from_base64(std::string_view text) {
     return data;
 }
 
+// The bytes of a stored value of the shape this format writes, whatever its secret.
+std::optional<std::vector<unsigned char>> sealed_bytes(std::string_view text) {
+    auto sealed = from_base64(text);
+    if (!sealed || sealed->size() < 1 + kNonceSize + kTagSize + 1 || (*sealed)[0] != kFormat) {
+        return std::nullopt;
+    }
+    return sealed;
+}
+
 // The value is bound to the format and to the stored key it was written under.
 std::string associated_data(std::string_view stored_key) {
     std::string data(1, static_cast<char>(kFormat));
@@ -55,16 +67,19 @@ std::string associated_data(std::string_view stored_key) {
 
 SecurePrefs::SecurePrefs(PrefStore& store, const SecretKey& secret) : store_(store) {
     use_secret(secret);
+    protect_entries_it_cannot_open("the key given");
 }
 
 SecurePrefs::SecurePrefs(PrefStore& store, const std::filesystem::path& key_file) : store_(store) {
     auto loaded = SecretKey::load_or_create(key_file);
-    if (!loaded.key) {
+    if (loaded.key) {
+        use_secret(*loaded.key);
+    } else {
         problem_ = std::move(loaded.error);
-        spdlog::error("prefs: secure preferences are locked: {}", problem_);
-        return;
+        log_error("prefs: secure preferences are locked: {}", problem_);
     }
-    use_secret(*loaded.key);
+    protect_entries_it_cannot_open(
+        fmt::format("the key in {}{}", key_file.string(), loaded.created ? ", just made" : ""));
 }
 
 SecurePrefs::~SecurePrefs() {
@@ -75,7 +90,7 @@ SecurePrefs::~SecurePrefs() {
 void SecurePrefs::use_secret(const SecretKey& secret) {
     if (sodium_init() < 0) {
         problem_ = "libsodium cannot start";
-        spdlog::error("prefs: secure preferences are locked: {}", problem_);
+        log_error("prefs: secure preferences are locked: {}", problem_);
         return;
     }
     crypto_kdf_derive_from_key(name_key_.data(), name_key_.size(), kNameSubkey, kKdfContext,
@@ -111,17 +126,15 @@ void SecurePrefs::set(std::string_view key, char kind, std::string_view payload)
         sodium_memzero(plain.data(), plain.size());
         store_.SetString(name, to_base64(sealed.data(), sealed.size()));
     } catch (const std::exception& e) {
-        spdlog::error("prefs: cannot set a secure entry: {}", e.what());
+        log_error("prefs: cannot set a secure entry: {}", e.what());
     }
 }
 
-std::optional<std::string> SecurePrefs::get(std::string_view key, char kind) const {
+std::optional<std::string> SecurePrefs::open_sealed(std::string_view name,
+                                                    std::string_view text) const {
     if (locked_) return std::nullopt;
-    const auto name = stored_key(key);
-    const auto sealed = from_base64(store_.GetString(name));
-    if (!sealed || sealed->size() < 1 + kNonceSize + kTagSize + 1 || (*sealed)[0] != kFormat) {
-        return std::nullopt;
-    }
+    const auto sealed = sealed_bytes(text);
+    if (!sealed) return std::nullopt;
     const auto ad = associated_data(name);
     const unsigned char* nonce = sealed->data() + 1;
     const std::size_t sealed_size = sealed->size() - 1 - kNonceSize;
@@ -131,9 +144,51 @@ std::optional<std::string> SecurePrefs::get(std::string_view key, char kind) con
             sealed_size, bytes_of(ad), ad.size(), nonce, value_key_.data()) != 0) {
         return std::nullopt;
     }
-    if (kind != '\0' && plain[0] != kind) return std::nullopt;
-    plain.erase(0, 1);
     return plain;
+}
+
+std::optional<std::string> SecurePrefs::get(std::string_view key, char kind) const {
+    if (locked_) return std::nullopt;
+    const auto name = stored_key(key);
+    auto plain = open_sealed(name, store_.GetString(name));
+    if (!plain) {
+        report_unreadable(key, name);
+        return std::nullopt;
+    }
+    if (kind != '\0' && (*plain)[0] != kind) return std::nullopt;
+    plain->erase(0, 1);
+    return plain;
+}
+
+void SecurePrefs::report_unreadable(std::string_view key, const std::string& name) const {
+    // A protected store was reported as a whole; absent entries are no fault.
+    if (!store_.persistent() || !store_.HasKey(name)) return;
+    if (!reported_.emplace(key).second) return;
+    log_warn(
+        "prefs: secure entry {} was edited or damaged and does not open; it reads as absent "
+        "until it is written again",
+        key);
+}
+
+void SecurePrefs::protect_entries_it_cannot_open(const std::string& key_name) {
+    if (!store_.persistent()) return;
+    std::size_t sealed = 0;
+    for (const auto& [name, text] : store_.SavedTexts()) {
+        if (!looks_sealed(name, text)) continue;
+        if (open_sealed(name, text)) return;
+        ++sealed;
+    }
+    if (sealed == 0) return;
+    store_.protect(fmt::format(
+        "its {} secure entries were written with another key than {}{}; to get them back, put "
+        "the key file that wrote them in place and restart",
+        sealed, key_name, locked_ ? " (" + problem_ + ")" : ""));
+}
+
+bool SecurePrefs::looks_sealed(std::string_view name, std::string_view text) {
+    const auto hash = from_base64(name);
+    if (!hash || hash->size() != crypto_generichash_BYTES) return false;
+    return sealed_bytes(text).has_value();
 }
 
 void SecurePrefs::SetString(std::string_view key, std::string_view value) noexcept {
@@ -152,7 +207,7 @@ std::string SecurePrefs::GetString(std::string_view key,
         if (auto value = get(key, kKindText)) return std::move(*value);
         return std::string(default_value);
     } catch (const std::exception& e) {
-        spdlog::error("prefs: cannot read a secure entry: {}", e.what());
+        log_error("prefs: cannot read a secure entry: {}", e.what());
         return {};
     }
 }
@@ -166,7 +221,7 @@ std::int32_t SecurePrefs::GetInt(std::string_view key, std::int32_t default_valu
         const auto [ptr, ec] = std::from_chars(text->data(), end, value);
         return ec == std::errc{} && ptr == end && !text->empty() ? value : default_value;
     } catch (const std::exception& e) {
-        spdlog::error("prefs: cannot read a secure entry: {}", e.what());
+        log_error("prefs: cannot read a secure entry: {}", e.what());
         return default_value;
     }
 }
@@ -175,7 +230,7 @@ bool SecurePrefs::HasKey(std::string_view key) const noexcept {
     try {
         return get(key, '\0').has_value();
     } catch (const std::exception& e) {
-        spdlog::error("prefs: cannot read a secure entry: {}", e.what());
+        log_error("prefs: cannot read a secure entry: {}", e.what());
         return false;
     }
 }
@@ -185,7 +240,7 @@ void SecurePrefs::DeleteKey(std::string_view key) noexcept {
     try {
         store_.DeleteKey(stored_key(key));
     } catch (const std::exception& e) {
-        spdlog::error("prefs: cannot delete a secure entry: {}", e.what());
+        log_error("prefs: cannot delete a secure entry: {}", e.what());
     }
 }
 

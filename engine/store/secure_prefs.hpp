@@ -4,14 +4,21 @@
 // A key is kept as its keyed hash (BLAKE2b), so the store shows no names. A value is kept
 // encrypted and authenticated (XChaCha20-Poly1305, a fresh random nonce per write) and bound
 // to its key: a value that was edited, moved to another key or written with another secret
-// fails to decrypt and reads as absent, i.e. as the caller's default. This hides values from
-// players poking at the file; it is no defence against someone who has the key file.
+// fails to decrypt and reads as absent, i.e. as the caller's default, and is logged once per
+// key and run. This hides values from players poking at the file; it is no defence against
+// someone who has the key file.
+//
+// A store whose secure entries all fail to open was written with another key: the key file
+// was lost or replaced. Opening such a store protects it (PrefStore::protect): the run
+// plays in memory and nothing is written, so putting the key file back brings the old
+// entries, plain and secure, back.
 //
 // Entries live in the wrapped PrefStore and share its durability: they last once it is saved.
 #include <array>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -54,6 +61,13 @@ private:
     void set(std::string_view key, char kind, std::string_view payload) noexcept;
     // The decrypted payload of an entry of `kind`, if it is there and intact.
     std::optional<std::string> get(std::string_view key, char kind) const;
+    // The kind byte and payload of `text` stored under `name`, if it opens with this secret.
+    std::optional<std::string> open_sealed(std::string_view name, std::string_view text) const;
+    void report_unreadable(std::string_view key, const std::string& name) const;
+    // `key_name` says which key failed, for the report.
+    void protect_entries_it_cannot_open(const std::string& key_name);
+    // Shaped like an entry of some SecurePrefs, whatever its secret.
+    static bool looks_sealed(std::string_view name, std::string_view text);
 
     PrefStore& store_;
     // Separate keys derived from the secret: one for hashing names, one for encrypting.
@@ -62,6 +76,7 @@ private:
     store_detail::NoncePool nonces_;
     bool locked_ = true;
     std::string problem_;
+    mutable std::set<std::string, std::less<>> reported_;  // unreadable keys logged so far
 };
 
 }  // namespace eng

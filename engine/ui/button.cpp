@@ -103,19 +103,24 @@ void Button::click() {
     }
 }
 
-void Button::run(const ButtonBinding& binding, size_t index) {
+void run_binding(const ButtonBinding& binding, const Object& from, std::string_view list,
+                 size_t index) {
     Component* target = binding.target.get();
     const std::string_view op_name = split_op(binding.op).second;
     const OpDesc* op = target ? target->type().find_op(op_name) : nullptr;
     if (!op) {
-        log_error("{}: onClick[{}]: the target of {} is gone", object().path(), index, binding.op);
+        log_error("{}: {}[{}]: the target of {} is gone", from.path(), list, index, binding.op);
         return;
     }
     try {
-        op->invoke(static_cast<void*>(target), binding.args, ArgumentResolver(object()));
+        op->invoke(static_cast<void*>(target), binding.args, ArgumentResolver(from));
     } catch (const ValueError& e) {
-        log_error("{}: onClick[{}]: {}: {}", object().path(), index, binding.op, e.what());
+        log_error("{}: {}[{}]: {}: {}", from.path(), list, index, binding.op, e.what());
     }
+}
+
+void Button::run(const ButtonBinding& binding, size_t index) {
+    run_binding(binding, object(), "onClick", index);
 }
 
 void Button::add_listener(std::function<void()> listener) {

@@ -17,6 +17,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/component.hpp"
@@ -34,6 +35,10 @@ struct ButtonBinding {
     std::string op;             ///< "op" or "Type.op"
     json args = json::array();  ///< constant arguments, converted as the operation takes them
 };
+
+/// Runs one binding of the list `list` (its name for the log) of the widget on `from`.
+void run_binding(const ButtonBinding& binding, const Object& from, std::string_view list,
+                 size_t index);
 
 class Button : public Component, public PointerHandler {
     ENG_COMPONENT(Button)

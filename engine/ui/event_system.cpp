@@ -139,19 +139,39 @@ void EventSystem::release(int pointer, Vec2 screen, const Object* over) {
     if (clicked && target) deliver(*target, pointer, screen, &PointerHandler::OnPointerClick);
 }
 
-std::optional<std::string> EventSystem::click(Object& object) {
-    const auto* button = object.GetComponent<Button>();
-    if (!button) return object.path() + ": has no Button";
+std::optional<std::string> EventSystem::unreachable(Object& object) const {
+    if (!object.GetComponent<Button>()) return object.path() + ": has no Button";
     const auto frame = widget_frame(object);
     if (auto refused = untouchable(object, frame)) return refused;
-    if (!button->interactable)
+    Scene& scene = object.scene();
+    const auto hit = raycast(scene, scene.engine().screen_size(), point_across(*frame, 0.5f));
+    if (!hit)
+        return object.path() +
+               ": not a hit-test target: no graphic at its centre takes the pointer "
+               "(raycastTarget)";
+    const Object* reached = handler_of(*hit->widget, hit->canvas_root);
+    if (reached == &object) return std::nullopt;
+    std::string on_top = hit->widget->path();
+    if (!reached)
+        on_top += ", which has no pointer handler";
+    else if (reached != hit->widget)
+        on_top += ", which passes it to " + reached->path();
+    return object.path() + ": covered at its centre by " + on_top;
+}
+
+std::optional<std::string> EventSystem::click(Object& object) {
+    if (auto refused = unreachable(object)) return refused;
+    if (!object.GetComponent<Button>()->interactable)
         return object.path() + ": not interactable: Button.interactable is false";
     if (auto refused = not_interactable(object)) return refused;
-    const Vec2 at = point_across(*frame, 0.5f);
-    const Ref<Object> alive(&object);
-    for (Delivery d : {&PointerHandler::OnPointerDown, &PointerHandler::OnPointerUp,
-                       &PointerHandler::OnPointerClick})
-        if (alive) deliver(object, console_pointer, at, d);
+    // As a player's pointer would: down and up at the centre, reaching what is there.
+    const Vec2 at = point_across(*widget_frame(object), 0.5f);
+    Scene& scene = object.scene();
+    Engine& engine = scene.engine();
+    release(console_pointer, at, nullptr);
+    press(&object, console_pointer, at);
+    if (engine.scene() != &scene) return std::nullopt;  // the down loaded another scene
+    release(console_pointer, at, target_at(scene, at));
     return std::nullopt;
 }
 

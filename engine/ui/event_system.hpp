@@ -9,8 +9,9 @@
 //  - click: after the up, when the pointer went up over the object that got the down.
 // Each pointer id (the mouse, each touch, the console) is tracked on its own.
 //
-// The console's taps and pointer events go straight to the named widget through the same
-// deliveries, after the checks a player's finger would meet.
+// The console's taps press and release at the named button's centre exactly as a player's
+// pointer would, and are refused, naming what is on top, when something else would get it.
+// Its pointer events go straight to the named widget, after the checks a finger would meet.
 
 #include <map>
 #include <optional>
@@ -35,9 +36,13 @@ public:
     /// a handler replaces the scene.
     void route(Scene& scene, const Input& input);
 
-    /// The console's tap on `object`'s Button: down, up and click at its middle. Refused,
-    /// with the reason, when the object has no Button, is hidden, is not on a canvas, does
-    /// not take the pointer or is not interactable.
+    /// Why a player's pointer at the centre of `object`'s Button would not reach it: it has
+    /// no Button, is hidden, is not on a canvas, does not take the pointer, or something
+    /// else is on top there (named). Nothing when it would.
+    [[nodiscard]] std::optional<std::string> unreachable(Object& object) const;
+    /// The console's tap on `object`'s Button: down and up at its middle, reaching what a
+    /// player's pointer there would. Refused, with the reason, when it is unreachable or
+    /// not interactable.
     [[nodiscard]] std::optional<std::string> click(Object& object);
     /// The console's pointer event at `x` (0..1 across `object`'s rectangle, at its middle
     /// height): down goes to the object's handler, drag and up to the one that got the

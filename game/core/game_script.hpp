@@ -1,6 +1,7 @@
 #pragma once
-// The registry of the main scene's central components. Every Part reaches the others
-// through h::script; nothing searches the scene for them.
+// The registry of the main scene's central components: the world, the data tables, the
+// hero and the rest, set in the scene. Code reaches them through h::script instead of
+// searching the scene for them.
 
 #include "engine/core/component.hpp"
 #include "engine/core/ref.hpp"
@@ -28,8 +29,9 @@ public:
     eng::Ref<player_stats> _player_stats;
     eng::Ref<store_stats> _store_stats;
     eng::Ref<quest_stats> _quest;
-    // _battle (battle_script), _AD (AD_script), _objPool (ObjectPoolManager): with combat,
-    // the advertisements and the field objects.
+    // WAITS-FOR(combat): _battle, the battle_script
+    // WAITS-FOR(ads): _AD, the AD_script
+    // WAITS-FOR(field-objects): _objPool, the ObjectPoolManager
     eng::Ref<Tutorial_script> _tuto;
 
     /// Publishes this registry in h::script.

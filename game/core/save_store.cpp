@@ -74,7 +74,13 @@ void SaveStore::set(const TextKey& key, std::span<const float> values) {
     set_text(key, format_list(values));
 }
 
+// A write of the value already stored is dropped, so that saving what did not change
+// (the clock does each second) commits nothing. The defaults read back differ from the
+// value, so an absent entry is always written.
 void SaveStore::set_text(const TextKey& key, std::string_view text) {
+    std::string absent(text);
+    absent.push_back('\0');
+    if (secure_.GetString(key.name, absent) == text) return;
     secure_.SetString(key.name, text);
 }
 
@@ -83,6 +89,7 @@ int32_t SaveStore::get(const IntKey& key) const {
 }
 
 void SaveStore::set(const IntKey& key, int32_t value) {
+    if (secure_.GetInt(key.name, ~value) == value) return;
     secure_.SetInt(key.name, value);
 }
 
@@ -99,6 +106,7 @@ bool SaveStore::has(const PlainIntKey& key) const {
 }
 
 void SaveStore::set(const PlainIntKey& key, int32_t value) {
+    if (plain_.GetInt(key.name, ~value) == value) return;
     plain_.SetInt(key.name, value);
 }
 

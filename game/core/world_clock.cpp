@@ -6,8 +6,6 @@
 #include <cmath>
 #include <string>
 
-#include <fmt/format.h>
-
 #include "engine/core/device_clock.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/core/object.hpp"
@@ -16,19 +14,17 @@
 #include "engine/ui/text.hpp"
 #include "game/core/all_stats.hpp"
 #include "game/core/game_script.hpp"
+#include "game/core/ids.hpp"
 #include "game/core/world_stats.hpp"
+#include "game/field/player.hpp"
 #include "game/field/player_stats.hpp"
 #include "game/field/tutorial_script.hpp"
-#include "game/ui/notice_kinds.hpp"
+#include "game/ui/term_format.hpp"
 
 namespace game {
 
 namespace {
 
-constexpr int32_t home = 22;
-constexpr int32_t town_street = 20;
-constexpr int32_t shelter = 21;
-constexpr int32_t quiet_field = 4;  // no encounters there
 constexpr int32_t deep_night = 3;
 constexpr int32_t dead_zombie = 8;
 
@@ -41,8 +37,6 @@ constexpr float water_use = 0.045f;
 constexpr int32_t encounter_draws = 700;
 constexpr int32_t encounter_roll = 10;
 constexpr size_t regular_townspeople = 4;
-constexpr int32_t day_over_screen = 3;
-constexpr int32_t day_over_sound = 0;  // of the hero's effect sounds
 
 /// 1970-01-01 08:00:00, the origin of dateString.
 constexpr int64_t date_origin = 8 * 3600;
@@ -100,7 +94,7 @@ eng::Routine world_stats::time_status() {
         // The advertisement cool-down counts even while the day stands still.
         if (ADdelay_onoff == 1) {
             ADdelay -= 1;
-            // check_addelay: with the advertisements.
+            // WAITS-FOR(ads): check_addelay
         }
         co_await eng::wait(1);
     }
@@ -108,14 +102,14 @@ eng::Routine world_stats::time_status() {
 
 void world_stats::time_status_value() {
     const eng::Ref<eng::Object> rising = gage_up.empty() ? nullptr : gage_up[0];
-    if (playerGPS == home) {
+    if (playerGPS == area::home) {
         set_active(rising, true);
         player_HP += rest_at_home;
     } else {
         set_active(rising, false);
-        // In the field, while no rewarded advertisement plays (isWatchingAds: with the
-        // advertisements); slower with the health item.
-        if (playerGPS != town_street && playerGPS != shelter && player_HP > 0)
+        // In the field only; slower with the health item.
+        // WAITS-FOR(ads): no drain while a rewarded advertisement plays (isWatchingAds)
+        if (playerGPS != area::town_street && playerGPS != area::shelter && player_HP > 0)
             player_HP -=
                 h::script->_player_stats->itemeffect_helth ? field_drain_kept : field_drain;
     }
@@ -128,7 +122,7 @@ void world_stats::time_status_value() {
     player_stats& hero = *h::script->_player_stats;
     if (hero.atk_plus_onoff > 0) {
         hero.atk_plustime -= 1;
-        // check_atkplus: with combat.
+        // WAITS-FOR(combat): check_atkplus
     }
 
     const auto& repaired = h::script->_tuto->repair_machine;
@@ -153,27 +147,27 @@ void world_stats::time_day_value() {
         at.x += marker_step;
         marker->set_position(at);
         check_BG_npc();
-        // A running battle (battle_onoff) rolls the enemy's hits here instead, one in
-        // three ticks: with combat.
-        const bool encounters = playerGPS != quiet_field && playerGPS != town_street &&
-                                playerGPS != shelter && playerGPS != home &&
+        // WAITS-FOR(combat): a running battle (battle_onoff) rolls the enemy's hits here
+        // instead, one in three ticks
+        const bool encounters = playerGPS != area::quiet_field && playerGPS != area::town_street &&
+                                playerGPS != area::shelter && playerGPS != area::home &&
                                 time_stats != deep_night;
         if (encounters && engine().random().range(0, encounter_draws) == encounter_roll)
             effect_battle();
         return;
     }
 
-    if (playerGPS == town_street || playerGPS == home) {
+    if (playerGPS == area::town_street || playerGPS == area::home) {
         day_reset();
-    } else if (playerGPS == shelter) {
+    } else if (playerGPS == area::shelter) {
         day_reset();
-        // Then the hero travels to spot 23: with the hero's movement.
+        if (player* hero = h::script->_player.get()) hero->move_spot(spot::shelter_morning);
     } else {
-        // A running battle ends as lost first: with combat.
-        ui_enter(day_over_screen);
+        // WAITS-FOR(combat): a running battle ends as lost first
+        ui_enter(screen::day_over);
         time_onoff = false;
         chr_attackstop = 1;
-        h::script->_player_stats->effectsound_play(day_over_sound);
+        h::script->_player_stats->effectsound_play(effect_sound::notice);
     }
 }
 
@@ -243,7 +237,7 @@ void world_stats::check_BG_npc() {
             set_all(icon_night_open, true);
         }
     }
-    set_active(deepnight, playerGPS != home && time_stats == deep_night);
+    set_active(deepnight, playerGPS != area::home && time_stats == deep_night);
 }
 
 void world_stats::night_npcoff() {
@@ -293,7 +287,7 @@ int64_t world_stats::GetTimeStamp(bool bflag) const {
 }
 
 std::string world_stats::timestring_return(int32_t a) {
-    return fmt::format("{:02}:{:02}", a / 60, a % 60);
+    return zero_padded(a / 60, 2) + ":" + zero_padded(a % 60, 2);
 }
 
 eng::Routine world_stats::coinsCountTimer() {

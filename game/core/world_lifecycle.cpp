@@ -20,8 +20,8 @@ void world_stats::Update() {
 }
 
 void world_stats::follow_hero() {
-    if (cameralimit_stats != 0 || !cam || !h::script || !h::script->_player) return;
-    const eng::Vec3 hero = h::script->_player->object().position();
+    if (cameralimit_stats != 0 || !cam || !player_) return;
+    const eng::Vec3 hero = player_->position();
     cam->set_position({hero.x, hero.y + camera_offset(Device_resolution), 0});
 }
 
@@ -56,7 +56,7 @@ void world_stats::come_back() {
     Load_systemdata();
     Load_zombie_stats();
     check_PlayerhelthData();
-    // time_reward: with the rewards.
+    // WAITS-FOR(rewards): time_reward
 }
 
 }  // namespace game

@@ -9,6 +9,7 @@
 #include "engine/core/object.hpp"
 #include "game/core/all_stats.hpp"
 #include "game/core/game_script.hpp"
+#include "game/core/ids.hpp"
 #include "game/core/save_store.hpp"
 #include "game/core/save_text.hpp"
 #include "game/core/singletone.hpp"
@@ -22,7 +23,6 @@ namespace game {
 
 namespace {
 
-constexpr int32_t home_area = 22;
 constexpr int32_t changing_state = 7;
 /// A running change never ends during its load and always shows at least this long.
 constexpr int32_t min_resumed_change = 3;
@@ -137,7 +137,7 @@ void world_stats::Load_playerhelthdata() {
     zombie_water = store.real(keys::Zombie_water);
     // Rest at home while away; the generator charges wherever he is. The condition check
     // bounds both later.
-    if (playerGPS == home_area) player_HP += static_cast<float>(Interval);
+    if (playerGPS == area::home) player_HP += static_cast<float>(Interval);
     generator += static_cast<float>(Interval);
     if (player_HP <= 15) player_HP = 35;
 }
@@ -150,10 +150,10 @@ void world_stats::Load_systemdata() {
     if (hero.atk_plus_onoff == 1) {
         const int32_t bonus_left = store.integer(keys::Atk_plustime);
         if (Interval < bonus_left) {
-            // AD_reward_atk(bonus_left - Interval): with combat.
+            // WAITS-FOR(combat): AD_reward_atk(bonus_left - Interval)
         } else {
             hero.atk_plustime = 0;
-            // check_atkplus: with combat.
+            // WAITS-FOR(combat): check_atkplus
         }
     }
     savings = store.long_integer(keys::Savings);
@@ -162,8 +162,7 @@ void world_stats::Load_systemdata() {
         const int32_t delay = store.integer(keys::Ad_delay);
         ADdelay = Interval < delay ? static_cast<int32_t>(delay - Interval) : 0;
     }
-    // check_addelay (turns the cool-down on exactly while ADdelay > 0): with the
-    // advertisements.
+    // WAITS-FOR(ads): check_addelay, which turns the cool-down on exactly while ADdelay > 0
     if (singletone::Instance().ending_complete == 1 && final_monster)
         final_monster->SetActive(false);
 }
@@ -183,10 +182,9 @@ void world_stats::Load_zombie_stats() {
         if (const auto& display = h::script->_all_stats->zombie_waiting_time.back())
             display->SetActive(true);
         zombie_stats[0] = changing_state;
-        // StartCoroutine("zombie", zombie()): with the zombie's change cycle.
+        // WAITS-FOR(zombie): StartCoroutine("zombie", zombie())
     }
-    // check_zombie_stats (shows the state and writes the change back): with the zombie's
-    // change cycle.
+    // WAITS-FOR(zombie): check_zombie_stats, which shows the state and writes the change back
 }
 
 }  // namespace game

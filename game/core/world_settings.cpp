@@ -10,6 +10,7 @@
 #include "engine/text/localize.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/rect_transform.hpp"
+#include "game/core/ids.hpp"
 #include "game/core/save_store.hpp"
 #include "game/core/singletone.hpp"
 #include "game/core/world_stats.hpp"
@@ -22,8 +23,6 @@ namespace game {
 namespace {
 
 // Menu sounds.
-constexpr int32_t sound_open = 0;
-constexpr int32_t sound_tap = 2;
 // Looks in button_arr.
 constexpr size_t look_chosen = 0;
 constexpr size_t look_off = 1;
@@ -40,8 +39,12 @@ void show_look(const eng::Ref<eng::Object>& button, const eng::Sprite& look) {
     if (auto* image = eng::component_of<eng::Image>(button)) image->sprite = look;
 }
 
-void set_scale(const eng::Ref<eng::Object>& object, eng::Vec3 scale) {
-    if (object) object->localScale = scale;
+/// The layout's scales are for groups at scale 1; ours carry their own, so across and down
+/// they are applied on top of those (depth is the layout's: it does not show).
+void scale_by(const eng::Ref<eng::Object>& object, eng::Vec3 factor) {
+    if (!object) return;
+    const eng::Vec3 base = object->localScale;
+    object->localScale = {base.x * factor.x, base.y * factor.y, factor.z};
 }
 
 }  // namespace
@@ -122,11 +125,11 @@ void world_stats::check_BGM() {
 
 void world_stats::btn_setup_lang() {
     if (pop_setup_lang) pop_setup_lang->SetActive(true);
-    sound_play(sound_open);
+    sound_play(menu_sound::open);
 }
 
 void world_stats::btn_lang_change(int32_t a) {
-    sound_play(sound_tap);
+    sound_play(menu_sound::tap);
     // The choice is applied at once, so every localized text follows it.
     ZombieLocationManager::Choose(scene(), a);
     language_set();
@@ -153,18 +156,19 @@ void world_stats::SetLanguage() {
 }
 
 void world_stats::FitScreen() {
-    if (Device_resolution <= wide_screen_ratio) return;
+    if (Device_resolution <= wide_screen_ratio || wide_fitted_) return;
+    wide_fitted_ = true;
     if (auto* below = eng::component_of<eng::RectTransform>(BelowButtons))
         below->anchoredPosition = {0, -17.6f};
     if (BelowButtons) BelowButtons->localPosition = {0, -17.6f, 0};
-    set_scale(BelowButtons, {0.75f, 0.72f, 1});
+    scale_by(BelowButtons, {0.75f, 0.72f, 1});
     if (TopButtons) TopButtons->localPosition = {0, 5, 0};
     if (auto* top = eng::component_of<eng::RectTransform>(TopButtons)) {
         top->anchoredPosition = {0, 5};
         top->sizeDelta = {0, 10};
     }
-    set_scale(TopButtons, {0.9f, 0.9f, 1});
-    set_scale(SubUI, {0.9f, 0.9f, 1});
+    scale_by(TopButtons, {0.9f, 0.9f, 1});
+    scale_by(SubUI, {0.9f, 0.9f, 1});
 }
 
 }  // namespace game

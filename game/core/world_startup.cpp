@@ -1,9 +1,10 @@
-// The world's creation, start and start-up routine. Each step relies on the ones before;
-// calls into subsystems that are not in the game yet are marked where they belong.
+// The world's creation, start and start-up routine. Each step relies on the ones before.
 
 #include "engine/core/engine.hpp"
 #include "engine/core/object.hpp"
+#include "engine/ui/rect_transform.hpp"
 #include "game/core/game_script.hpp"
+#include "game/core/ids.hpp"
 #include "game/core/save_store.hpp"
 #include "game/core/screen_layout.hpp"
 #include "game/core/singletone.hpp"
@@ -21,7 +22,7 @@ void world_stats::Awake() {
     if (SaveStore(engine()).get(keys::get_newyear_gift) == 1 && christmasGift)
         christmasGift->SetActive(false);
     GetTime();
-    // The language-change callback that runs check_zombie_diary: with the diary.
+    // WAITS-FOR(diary): the language-change callback that runs check_zombie_diary
 }
 
 void world_stats::Start() {
@@ -49,7 +50,8 @@ void world_stats::start_step0() {
     FitScreen();
     SetLanguage();
     InitLocksAndTujian();
-    // InitWatchCode: with the rewards. InitShowDrinkBtn: with combat.
+    // WAITS-FOR(rewards): InitWatchCode
+    // WAITS-FOR(combat): InitShowDrinkBtn
     fit_tall_screen();
     language_set();
     singletone::Instance().Check_time_GM();
@@ -75,7 +77,7 @@ void world_stats::start_step2() {
     effect_start();
     Load_zombie_stats();
     loaded_ = true;
-    // check_player_level, check_player_stats: with combat.
+    // WAITS-FOR(combat): check_player_level, check_player_stats
     check_pocket();
     check_inven();
     check_cart();
@@ -84,22 +86,22 @@ void world_stats::start_step2() {
 // Every start is a new game day, and the checks that depend on it.
 void world_stats::start_step3() {
     day_reset();
-    // check_all_quest: with the quests.
+    // WAITS-FOR(quests): check_all_quest
     check_moneyData();
     check_PlayerhelthData();
-    // check_machine: with the machines.
+    // WAITS-FOR(machines): check_machine
 }
 
 // The timed routines and the first run.
 void world_stats::start_step4() {
     StartCoroutine("time_status", time_status());
-    // attack: with combat.
-    // time_reward1: with the rewards.
+    // WAITS-FOR(combat): the attack loop
+    // WAITS-FOR(rewards): time_reward1
     const singletone& settings = singletone::Instance();
     if (settings.first_time == 0) {
-        if (settings.On_tutorial == 0) ui_enter(36);  // the first-run welcome
+        if (settings.On_tutorial == 0) ui_enter(screen::welcome);
         h::script->_tuto->Load_tuto_completed();
-        // check_tutorial: with the tutorial.
+        // WAITS-FOR(tutorial): check_tutorial
     }
     coins_time = 180;
     StartCoroutine("coinsCountTimer", coinsCountTimer());
@@ -108,8 +110,14 @@ void world_stats::start_step4() {
 void world_stats::fit_tall_screen() {
     const eng::ScreenSize screen = engine().screen_size();
     const bool tall = is_tall_screen(screen.width, screen.height);
+    // A widget is placed by its anchored position (its local position is not used on a
+    // canvas); any other object by its local position.
     const auto move = [](const eng::Ref<eng::Object>& object, float dy) {
-        if (object) object->localPosition.y += dy;
+        if (!object) return;
+        if (auto* widget = object->GetComponent<eng::RectTransform>())
+            widget->anchoredPosition.y += dy;
+        else
+            object->localPosition.y += dy;
     };
     if (tall) {
         for (const eng::Ref<eng::Object>& button : watchadbtn) move(button, -16);

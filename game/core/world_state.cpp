@@ -68,6 +68,7 @@ ENG_DESCRIBE(world_stats, eng::Component) {
     t.field("action_icon", &world_stats::action_icon);
     t.field("autoplayhint", &world_stats::autoplayhint);
     t.field("cam", &world_stats::cam);
+    t.field("player_", &world_stats::player_);
     t.field("watchadbtn", &world_stats::watchadbtn);
     t.field("firFrame", &world_stats::firFrame);
     t.field("btnTujian", &world_stats::btnTujian);

@@ -108,10 +108,14 @@ public:
     std::array<eng::Sprite, 3> action_icon{};
     /// 1 and 2 are hidden while an auto-play period gives auto-attack; 3 is the hint shown
     /// when an advertisement period starts.
+    // WAITS-FOR(combat): autoplayhint set in the scene with the auto-play period
     std::vector<eng::Ref<eng::Object>> autoplayhint;
 
     // Scene objects.
-    eng::Ref<eng::Object> cam;                      ///< follows the hero
+    eng::Ref<eng::Object> cam;      ///< follows player_
+    eng::Ref<eng::Object> player_;  ///< the hero object the camera follows
+    // WAITS-FOR(rewards): watchadbtn, firFrame and christmasGift set in the scene with the
+    // HUD's reward buttons
     std::vector<eng::Ref<eng::Object>> watchadbtn;  ///< 0, 1 the fever offers, 2 free coins
     eng::Ref<eng::Object> firFrame;
     eng::Ref<eng::Object> btnTujian;
@@ -180,7 +184,8 @@ public:
     void SplitTime(std::string dateTime, bool isZero);
     /// Unix time from the device clock: seconds when bflag, else milliseconds.
     int64_t GetTimeStamp(bool bflag) const;
-    /// Minutes (not limited to 59) and seconds, each at least two digits: 3725 → 62:05.
+    /// Minutes (not limited to 59) and seconds, each with at least two digits after its sign:
+    /// 3725 → 62:05, -5 → 00:-05.
     static std::string timestring_return(int32_t a);
     /// The free-coins button's count-down.
     eng::Routine coinsCountTimer();
@@ -238,10 +243,12 @@ public:
     eng::Ref<eng::Animator> anim_effect_03;
     eng::Ref<eng::Animator> anim_effect_04;
     eng::Ref<eng::Animator> anim_effect_05;
+    // WAITS-FOR(shops): cookie_animObject set in the scene with the fortune cookie
     eng::Ref<eng::Object> cookie_animObject;  ///< the fortune cookie's animation
     eng::Ref<eng::Animator> cookie_anim;
     eng::Ref<eng::Text> effect_text;  ///< the notice line
-    eng::Ref<eng::Object> drinkbtn;   ///< the drink button, released by any notice
+    // WAITS-FOR(combat): drinkbtn set in the scene with the drink button
+    eng::Ref<eng::Object> drinkbtn;  ///< the drink button, released by any notice
 
     /// The notice line of kind `a` (game::notice), popped over the game.
     void effect_systemtext(int32_t a);
@@ -288,7 +295,8 @@ public:
     void check_lang();
     void language_set();
     void SetLanguage();
-    void FitScreen();  ///< the layout of screens wider than 1.99 : 1
+    /// The layout of screens wider than 1.99 : 1, once; its scales multiply the groups' own.
+    void FitScreen();
     static void describe_settings(eng::TypeBuilder<world_stats>& t);
 
     // ---- The hero's condition (world_condition.cpp) ----
@@ -396,6 +404,8 @@ private:
     void follow_hero();
     void leave();
     void come_back();
+
+    bool wide_fitted_ = false;  ///< FitScreen has scaled the groups once
 
     /// The loads of start-up steps 0 to 2 have run: the state is the saved one, so it may
     /// be saved again.

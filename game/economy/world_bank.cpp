@@ -12,9 +12,9 @@
 #include "engine/text/localize.hpp"
 #include "engine/ui/text.hpp"
 #include "game/core/currency.hpp"
+#include "game/core/ids.hpp"
 #include "game/core/save_store.hpp"
 #include "game/core/world_stats.hpp"
-#include "game/ui/notice_kinds.hpp"
 
 namespace game {
 
@@ -29,9 +29,6 @@ constexpr int32_t refresh_price = 5;  // diamonds
 constexpr int32_t refreshes_per_window = 2;
 constexpr int32_t refresh_window = 86400;  // seconds
 constexpr int32_t withdraw_mode = 1;
-constexpr int32_t keypad_screen = 1;
-constexpr int32_t key_sound = 2;
-constexpr int32_t confirm_sound = 8;
 
 /// A history rate in percent, in the bank's colours (0 counts as a gain).
 std::string rate_text(float rate) {
@@ -118,7 +115,7 @@ void world_stats::RefreshBank() {
 }
 
 void world_stats::btn_enter_num(int32_t a) {
-    sound_play(key_sound);
+    sound_play(menu_sound::tap);
     if (a == 1) {
         if (savings <= 0) {
             effect_systemtext(notice::bank);
@@ -135,7 +132,7 @@ void world_stats::btn_enter_num(int32_t a) {
     if (enter_num_prompt)
         enter_num_prompt->SetTerm(enter_num_stats == withdraw_mode ? "main_bank_keypad_withdraw"
                                                                    : "main_bank_keypad_deposit");
-    ui_enter(keypad_screen);
+    ui_enter(screen::keypad);
     defult_enter_num();
 }
 
@@ -145,7 +142,7 @@ void world_stats::defult_enter_num() {
 }
 
 void world_stats::btn_num(int32_t a) {
-    sound_play(key_sound);
+    sound_play(menu_sound::tap);
     // No pile of leading zeros.
     if (a == 0 && entry_value(enter_num) == 0) {
         defult_enter_num();
@@ -163,7 +160,7 @@ void world_stats::input_num(int32_t a) {
 }
 
 void world_stats::ok_enter_num() {
-    sound_play(key_sound);
+    sound_play(menu_sound::tap);
     const bool withdraw = enter_num_stats == withdraw_mode;
     const int64_t typed = entry_value(enter_num);
     if (!withdraw && typed > largest_deposit) {
@@ -182,10 +179,10 @@ void world_stats::ok_enter_num() {
         savings += n;
     }
     show(text_savings[8], Currency::currency(savings));
-    // quest_plus(24, 1): with the quests.
+    // WAITS-FOR(quests): quest_plus(24, 1)
     check_moneyData();
-    sound_play(confirm_sound);
-    ui_exit(keypad_screen);
+    sound_play(menu_sound::confirm);
+    ui_exit(screen::keypad);
     chr_attackstop = 0;
 }
 

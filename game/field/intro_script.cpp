@@ -88,7 +88,7 @@ void load_settings(eng::Engine& engine) {
 
 void intro_script::Start() {
     engine().target_frame_rate = 60;
-    // AD_script initialisation: with the advertisements.
+    // WAITS-FOR(ads): the AD_script initialisation
     RONativeBridge::Instance().call("authenticateLocalPlayer", "");
     links_ = load_title_links(engine());
     load_settings(engine());

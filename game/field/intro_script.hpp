@@ -39,7 +39,7 @@ public:
     eng::Ref<eng::Button> btn_previous;
     eng::Ref<eng::Object> story_cover;   ///< the sheet that drops over a page while it turns
     eng::Ref<eng::Object> sound_object;  ///< carries the title music's audio source
-    // adsManager, the advertisement component: with the advertisements.
+    // WAITS-FOR(ads): adsManager, the advertisement component
     eng::Ref<eng::Object> leaf;    ///< title decoration hidden at the start (may be absent)
     eng::Ref<eng::Object> health;  ///< title decoration hidden at the start (may be absent)
     bool isFit = false;            ///< the story screen has been fitted

@@ -3,17 +3,15 @@
 #include "engine/core/log.hpp"
 #include "engine/core/object.hpp"
 #include "game/core/game_script.hpp"
+#include "game/core/ids.hpp"
 #include "game/core/world_stats.hpp"
 #include "game/field/player.hpp"
-#include "game/ui/notice_kinds.hpp"
 
 namespace game {
 
 namespace {
 
-constexpr int32_t night_shut_spot = 70;  // the station's way in, shut in deep night
 constexpr int32_t deep_night = 3;
-constexpr int32_t travel_sound = 10;
 
 }  // namespace
 
@@ -24,14 +22,14 @@ void player::move_spot(int32_t a) {
         eng::log_error("move_spot: no spot {} (the hero knows {})", a, spot_object.size());
         return;
     }
-    // Interstitial advertisement request: with the advertisements.
-    if (a == night_shut_spot && world->time_stats == deep_night) {
+    // WAITS-FOR(ads): the interstitial advertisement request
+    if (a == spot::station_way_in && world->time_stats == deep_night) {
         world->effect_systemtext(notice::deep);
     } else {
         const eng::Object* spot = spot_object[static_cast<size_t>(a)].get();
         if (player_object_one && spot) player_object_one->set_position(spot->position());
         world->playerGPS = world->playerGPS_target;
-        world->sound_play(travel_sound);
+        world->sound_play(menu_sound::travel);
     }
     world->ui_clear();
     world->check_minimee();

@@ -11,9 +11,11 @@
 #include "engine/text/localization.hpp"
 #include "engine/ui/text.hpp"
 #include "game/core/game_script.hpp"
+#include "game/core/ids.hpp"
 #include "game/core/save_store.hpp"
 #include "game/core/singletone.hpp"
 #include "game/core/world_stats.hpp"
+#include "game/field/player.hpp"
 #include "game/field/player_stats.hpp"
 #include "game/ui/notice_kinds.hpp"
 #include "game/ui/term_format.hpp"
@@ -22,33 +24,27 @@ namespace game {
 
 namespace {
 
-// The effect objects.
-constexpr size_t general_effects = 0;
-constexpr size_t notice_box = 1;
-constexpr size_t teleport_effect = 2;
-constexpr size_t refresh_effect = 3;
-constexpr size_t banner_effects = 5;
-
-constexpr std::array<eng::Ref<eng::Animator> world_stats::*, 6> effect_animators = {
-    &world_stats::anim_effect_00, &world_stats::anim_effect_01, &world_stats::anim_effect_02,
-    &world_stats::anim_effect_03, &world_stats::anim_effect_04, &world_stats::anim_effect_05};
+constexpr std::array<eng::Ref<eng::Animator> world_stats::*, effect_object::count>
+    effect_animators = {&world_stats::anim_effect_00, &world_stats::anim_effect_01,
+                        &world_stats::anim_effect_02, &world_stats::anim_effect_03,
+                        &world_stats::anim_effect_04, &world_stats::anim_effect_05};
 
 /// The tutorial holds the drink button back up to this step.
 constexpr int32_t drink_tutorial_step = 7;
 
-void trigger(world_stats& world, size_t effect_object, const std::string& name) {
-    if (eng::Animator* animator = (world.*effect_animators[effect_object]).get())
+void trigger(world_stats& world, int32_t object, const std::string& name) {
+    if (eng::Animator* animator = (world.*effect_animators[object]).get())
         animator->SetTrigger(name);
 }
 
-void effect_sound(int32_t a) {
+void play_effect_sound(int32_t a) {
     if (h::script && h::script->_player_stats) h::script->_player_stats->effectsound_play(a);
 }
 
 /// Any notice releases the drink button, unless fever, auto-play or the tutorial holds it.
 void check_drink_button(world_stats& world) {
-    // The hero's canAutoPlay joins these with the hero's movement.
-    const bool held = world.IsInFever || world.m_bIsWatchAdFever ||
+    const player* hero = h::script ? h::script->_player.get() : nullptr;
+    const bool held = world.IsInFever || world.m_bIsWatchAdFever || (hero && hero->canAutoPlay) ||
                       singletone::Instance().On_tutorial <= drink_tutorial_step;
     if (!held) {
         world.IsShowDrinkBtn = 1;
@@ -88,14 +84,14 @@ void world_stats::describe_notices(eng::TypeBuilder<world_stats>& t) {
 }
 
 void world_stats::effect_systemtext(int32_t a) {
-    trigger(*this, notice_box, "text");
+    trigger(*this, effect_object::notice_box, "text");
     const eng::Localization& words = engine().localization();
     std::string line = effect_text ? effect_text->text : std::string();
     if (a == notice::new_day) {
         line = fill_placeholders(words.Get("main_text_date_format"),
                                  {words.Get("effect_newday"), zero_padded(day, 2)});
     } else {
-        effect_sound(0);
+        play_effect_sound(effect_sound::notice);
         if (a == notice::ad_delay)
             line = words.Get(*notice::term(a)) + " " + timestring_return(ADdelay);
         else if (const std::optional<std::string_view> term = notice::term(a))
@@ -109,36 +105,36 @@ void world_stats::effect_systemtext(int32_t a) {
 
 void world_stats::effect(int32_t n) {
     switch (n) {
-        case 0:
-            trigger(*this, teleport_effect, "teleport");
-            sound_play(7);
+        case effect::teleport:
+            trigger(*this, effect_object::teleport, "teleport");
+            sound_play(menu_sound::teleport);
             break;
-        case 1:
-            trigger(*this, general_effects, "sleep");
-            sound_play(13);
+        case effect::sleep:
+            trigger(*this, effect_object::general, "sleep");
+            sound_play(menu_sound::sleep);
             break;
-        case 2:
-            trigger(*this, general_effects, "vaccine");
-            sound_play(6);
+        case effect::vaccine:
+            trigger(*this, effect_object::general, "vaccine");
+            sound_play(menu_sound::vaccine);
             break;
-        case 3:
-            trigger(*this, general_effects, "itemget");
+        case effect::loot:
+            trigger(*this, effect_object::general, "itemget");
             break;
-        case 4:
-            trigger(*this, general_effects, "fever");
-            effect_sound(5);
+        case effect::fever:
+            trigger(*this, effect_object::general, "fever");
+            play_effect_sound(effect_sound::fever);
             break;
-        case 5:
-            trigger(*this, general_effects, "money");
-            effect_sound(4);
+        case effect::money:
+            trigger(*this, effect_object::general, "money");
+            play_effect_sound(effect_sound::money);
             break;
-        case 6:
-            trigger(*this, general_effects, "dia");
-            effect_sound(4);
+        case effect::diamonds:
+            trigger(*this, effect_object::general, "dia");
+            play_effect_sound(effect_sound::money);
             break;
-        case 8:
-            trigger(*this, general_effects, "celebration");
-            effect_sound(2);
+        case effect::celebration:
+            trigger(*this, effect_object::general, "celebration");
+            play_effect_sound(effect_sound::celebration);
             break;
         default:
             break;
@@ -146,35 +142,35 @@ void world_stats::effect(int32_t n) {
 }
 
 void world_stats::effect_damage() {
-    trigger(*this, general_effects, "damage");
-    effect_sound(1);
+    trigger(*this, effect_object::general, "damage");
+    play_effect_sound(effect_sound::damage);
 }
 
 void world_stats::effect_battle() {
-    trigger(*this, general_effects, "battle");
-    // The battle opponent is picked here with combat.
+    trigger(*this, effect_object::general, "battle");
+    // WAITS-FOR(combat): the battle opponent is picked here
 }
 
 void world_stats::effect_refresh() {
-    trigger(*this, refresh_effect, "refresh");
+    trigger(*this, effect_object::refresh, "refresh");
 }
 
 void world_stats::effect_success() {
-    trigger(*this, banner_effects, "success");
+    trigger(*this, effect_object::banners, "success");
 }
 
 void world_stats::effect_level() {
-    trigger(*this, banner_effects, "levelup");
-    effect_sound(2);
+    trigger(*this, effect_object::banners, "levelup");
+    play_effect_sound(effect_sound::celebration);
 }
 
 void world_stats::effect_complete() {
-    trigger(*this, banner_effects, "complete");
+    trigger(*this, effect_object::banners, "complete");
 }
 
 void world_stats::effect_yum() {
-    trigger(*this, banner_effects, "yum");
-    sound_play(5);
+    trigger(*this, effect_object::banners, "yum");
+    sound_play(menu_sound::yum);
 }
 
 void world_stats::effect_start() {

@@ -2,6 +2,9 @@
 
 #include "engine/core/engine.hpp"
 #include "engine/platform/native_host.hpp"
+#include "game/core/game_script.hpp"
+#include "game/core/ids.hpp"
+#include "game/core/world_stats.hpp"
 #include "game/services/desktop_host.hpp"
 #include "game/services/host_platform.hpp"
 
@@ -47,9 +50,9 @@ void VostrelleExternal::ShareApp(const std::string& text, const std::string& tit
 
 void VostrelleExternal::RedeemCodeCallback(std::string text) {
     if (text == "0") {
-        // world_stats::RedeemCodeCallBack, the gift: with the gift codes.
-    } else {
-        // System notice 22 (network): with the notices.
+        // WAITS-FOR(gift-codes): world_stats::RedeemCodeCallBack, the gift
+    } else if (world_stats* world = h::script ? h::script->_world.get() : nullptr) {
+        world->effect_systemtext(notice::network);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "engine/core/object.hpp"
 #include "engine/ui/button.hpp"
 #include "game/core/game_script.hpp"
+#include "game/core/ids.hpp"
 #include "game/core/save_store.hpp"
 #include "game/core/world_stats.hpp"
 #include "game/ui/child_buttons.hpp"
@@ -48,7 +49,7 @@ void UI_Link::GoToRate() {
         world->check_moneyData();
     }
     engine().open_url(storeURL);
-    if (world) world->ui_exit(48);
+    if (world) world->ui_exit(screen::rating_link);
 }
 
 }  // namespace game

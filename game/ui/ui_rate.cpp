@@ -3,6 +3,7 @@
 #include "engine/core/object.hpp"
 #include "engine/ui/button.hpp"
 #include "game/core/game_script.hpp"
+#include "game/core/ids.hpp"
 #include "game/core/world_stats.hpp"
 #include "game/ui/child_buttons.hpp"
 
@@ -20,11 +21,12 @@ void UI_Rate::Awake() {
 }
 
 void UI_Rate::GoToLink() {
-    if (h::script && h::script->_world) h::script->_world->ui_enter_with_sound(48);
+    if (h::script && h::script->_world) h::script->_world->ui_enter_with_sound(screen::rating_link);
 }
 
 void UI_Rate::CloseSelf() {
-    if (h::script && h::script->_world) h::script->_world->ui_exit_with_sound(47);
+    if (h::script && h::script->_world)
+        h::script->_world->ui_exit_with_sound(screen::rating_prompt);
 }
 
 }  // namespace game

@@ -7,6 +7,7 @@
 #include "engine/core/log.hpp"
 #include "engine/core/object.hpp"
 #include "game/core/game_script.hpp"
+#include "game/core/ids.hpp"
 #include "game/core/save_store.hpp"
 #include "game/core/singletone.hpp"
 #include "game/core/world_stats.hpp"
@@ -19,27 +20,8 @@ namespace game {
 
 namespace {
 
-// Screen numbers with a role in navigation.
-constexpr int32_t first_cleared_screen = 2;  // 0 and 1 are overlays
-constexpr int32_t settings_screen = 18;      // opens the settings page instead
-constexpr int32_t settings_page = 44;
-constexpr int32_t hero_stats_screen = 19;
-constexpr int32_t no_screen = 23;  // clears the others and shows nothing
-constexpr int32_t diary_screen = 25;
-constexpr int32_t timed_reward_screen = 32;
-constexpr int32_t rating_prompt = 47;
-constexpr int32_t bag_screen = 14;
-constexpr int32_t zombie_machine_screen = 15;  // also the pocket beside the counters
-constexpr int32_t bag_backdrop = 16;
-constexpr int32_t junk_shop_screen = 17;
 constexpr int32_t rating_level = 3;  // closing the hero stats at this level asks for a rating
 constexpr int32_t diary_tutorial_step = 5;
-
-// Menu sounds.
-constexpr int32_t sound_open = 0;
-constexpr int32_t sound_close = 1;
-constexpr int32_t sound_tap = 2;
-constexpr int32_t sound_talk = 3;
 
 bool in_range(size_t size, int32_t a) {
     return a >= 0 && static_cast<size_t>(a) < size;
@@ -54,7 +36,8 @@ bool check_index(size_t size, int32_t a, const char* list) {
 
 /// The store, the stall, the magic store and the second store show the pocket beside them.
 bool is_counter(int32_t a) {
-    return a == 7 || a == 8 || a == 10 || a == 22;
+    return a == screen::store || a == screen::stall || a == screen::magic_store ||
+           a == screen::second_store;
 }
 
 void set_shown(const eng::Ref<eng::Object>& object, bool shown) {
@@ -114,38 +97,38 @@ void show_screens(world_stats& world, std::initializer_list<int32_t> screens) {
 
 void world_stats::ui_enter(int32_t a) {
     if (!check_index(ui_arr.size(), a, "ui_arr")) return;
-    if (a >= first_cleared_screen) ui_clear();
+    if (a > screen::keypad) ui_clear();  // the two overlays open over the others
     ui_navi = 1;
     switch (a) {
-        case 5:
-            show_screens(*this, {5});
-            // The cart shop button's refresh: with the shops.
+        case screen::cart_shop:
+            show_screens(*this, {screen::cart_shop});
+            // WAITS-FOR(shops): the cart shop button's refresh
             break;
-        case bag_screen:
-            show_screens(*this, {bag_screen, zombie_machine_screen, bag_backdrop});
+        case screen::bag:
+            show_screens(*this, {screen::bag, screen::zombie_machine, screen::bag_backdrop});
             check_inven_button(0);
             break;
-        case zombie_machine_screen:
-            show_screens(*this, {zombie_machine_screen, bag_backdrop});
+        case screen::zombie_machine:
+            show_screens(*this, {screen::zombie_machine, screen::bag_backdrop});
             check_inven_button(1);
             break;
-        case junk_shop_screen:
-            show_screens(*this, {junk_shop_screen, bag_screen});
+        case screen::junk_shop:
+            show_screens(*this, {screen::junk_shop, screen::bag});
             check_invenprice();
             break;
-        case settings_screen:
-            show_screens(*this, {settings_page});
+        case screen::settings:
+            show_screens(*this, {screen::settings_page});
             if (UI_Link::hadRate(engine())) set_shown(rateSetup, false);
             break;
-        case hero_stats_screen:
-            show_screens(*this, {hero_stats_screen});
-            // The hero stats view's refresh: with combat and the hero's growth.
+        case screen::hero_stats:
+            show_screens(*this, {screen::hero_stats});
+            // WAITS-FOR(combat): the hero stats view's refresh
             break;
-        case no_screen:
+        case screen::none:
             break;
         default:
             if (is_counter(a))
-                show_screens(*this, {a, zombie_machine_screen});
+                show_screens(*this, {a, screen::zombie_machine});
             else
                 show_screens(*this, {a});
     }
@@ -155,12 +138,12 @@ void world_stats::ui_exit(int32_t a) {
     if (!check_index(ui_arr.size(), a, "ui_arr")) return;
     set_screen(*this, a, false);
     // The bag and its panels close together; the counters take their pocket along.
-    if (a >= bag_screen && a <= junk_shop_screen) {
-        for (int32_t i : {bag_backdrop, bag_screen, zombie_machine_screen})
+    if (a >= screen::bag && a <= screen::junk_shop) {
+        for (int32_t i : {screen::bag_backdrop, screen::bag, screen::zombie_machine})
             if (in_range(ui_arr.size(), i)) set_screen(*this, i, false);
     } else if (is_counter(a)) {
-        if (in_range(ui_arr.size(), zombie_machine_screen))
-            set_screen(*this, zombie_machine_screen, false);
+        if (in_range(ui_arr.size(), screen::zombie_machine))
+            set_screen(*this, screen::zombie_machine, false);
     }
 }
 
@@ -186,7 +169,7 @@ void diary_opened(world_stats& world) {
     if (h::script && h::script->_tuto)
         h::script->_tuto->tutorial_arr[diary_tutorial_step].tuto_completed = 1;
     world.effect_success();
-    // check_tutorial: with the tutorial.
+    // WAITS-FOR(tutorial): check_tutorial
     set_shown(world.locks, false);
     set_shown(world.gooutGo, true);
     SaveStore store(world.engine());
@@ -199,30 +182,31 @@ void diary_opened(world_stats& world) {
 void world_stats::ui_enter_with_sound(int32_t a) {
     if (!check_index(ui_arr.size(), a, "ui_arr")) return;
     haptic();
-    sound_play(sound_open);
+    sound_play(menu_sound::open);
     ui_enter(a);
-    if (a == diary_screen) diary_opened(*this);
+    if (a == screen::diary) diary_opened(*this);
 }
 
 void world_stats::ui_enter_with_talk(int32_t a) {
     if (!check_index(ui_arr.size(), a, "ui_arr")) return;
     haptic();
-    sound_play(sound_talk);
+    sound_play(menu_sound::talk);
     ui_enter(a);
 }
 
 void world_stats::ui_exit_with_sound(int32_t a) {
     if (!check_index(ui_arr.size(), a, "ui_arr")) return;
-    if (a != 27 && a != 28) haptic();  // not for the coin and medicine machines
-    sound_play(sound_close);
+    if (a != screen::gold_machine && a != screen::drug_machine)
+        haptic();  // not for the coin and medicine machines
+    sound_play(menu_sound::close);
     ui_exit(a);
-    if (a == hero_stats_screen) {
+    if (a == screen::hero_stats) {
         const bool level = h::script && h::script->_player_stats &&
                            h::script->_player_stats->player_level == rating_level;
-        if (level && !UI_Link::hadRate(engine())) ui_enter_with_sound(rating_prompt);
-    } else if (a == timed_reward_screen) {
+        if (level && !UI_Link::hadRate(engine())) ui_enter_with_sound(screen::rating_prompt);
+    } else if (a == screen::timed_reward) {
         watchBackHomeAd = false;
-        // VerifyTime once after 1 s: with the daily rewards.
+        // WAITS-FOR(rewards): VerifyTime once after 1 s
     }
 }
 
@@ -263,7 +247,7 @@ void world_stats::btn_help_tab(int32_t a) {
     }
     set_shown(help_tab[a], true);
     set_shown(help_tab_btn[a], true);
-    sound_play(sound_tap);
+    sound_play(menu_sound::tap);
 }
 
 void world_stats::btn_app_quit() {
@@ -277,7 +261,7 @@ const talk_target* world_stats::talk_target_of(std::string_view name) const {
 }
 
 void world_stats::enter_talk_screen(int32_t a) {
-    if (a > 25 || a == zombie_machine_screen)
+    if (a > screen::diary || a == screen::zombie_machine)
         ui_enter_with_sound(a);
     else
         ui_enter_with_talk(a);

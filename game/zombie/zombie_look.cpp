@@ -3,9 +3,12 @@
 #include <fmt/format.h>
 
 #include <fstream>
+#include <map>
+#include <memory>
+#include <mutex>
 #include <nlohmann/json.hpp>
-#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/engine.hpp"
@@ -32,41 +35,61 @@ struct Layer {
     eng::Color color;
 };
 
-/// The layers of one form, or nothing when the file has no such form.
-std::optional<std::vector<Layer>> read_layers(const std::filesystem::path& file, int group,
-                                              int form) {
+/// Every form of the looks file, by (group, form).
+using Looks = std::map<std::pair<int, int>, std::vector<Layer>>;
+
+Looks parse_looks(const std::filesystem::path& file) {
+    Looks out;
     std::ifstream in(file);
     const nlohmann::json looks = nlohmann::json::parse(in, nullptr, false);
-    if (looks.is_discarded() || !looks.contains("groups")) return std::nullopt;
+    if (looks.is_discarded() || !looks.contains("groups")) return out;
     for (const auto& g : looks["groups"]) {
-        if (g.value("group", -1) != group) continue;
         const auto& c = g["color"];
         const eng::Color tint{c[0].get<float>(), c[1].get<float>(), c[2].get<float>(), 1};
         for (const auto& f : g["forms"]) {
-            if (f.value("form", -1) != form) continue;
             std::vector<Layer> layers;
             for (const auto& l : f["layers"])
                 layers.push_back({{l["picture"].get<std::string>()},
                                   l.value("tint", false) ? tint : eng::Color{}});
-            return layers;
+            out.try_emplace({g.value("group", -1), f.value("form", -1)}, std::move(layers));
         }
     }
-    return std::nullopt;
+    return out;
+}
+
+/// The parsed file, read once for all the forms a scene makes; read again only when the
+/// file itself has changed.
+std::shared_ptr<const Looks> looks_in(const std::filesystem::path& file) {
+    struct Parsed {
+        std::filesystem::file_time_type written;
+        std::shared_ptr<const Looks> looks;
+    };
+    static std::mutex mutex;
+    static std::map<std::filesystem::path, Parsed> parsed;
+    std::error_code ec;
+    const auto written = std::filesystem::last_write_time(file, ec);
+    const std::lock_guard lock(mutex);
+    Parsed& entry = parsed[file];
+    if (!entry.looks || entry.written != written)
+        entry = {written, std::make_shared<const Looks>(parse_looks(file))};
+    return entry.looks;
 }
 
 }  // namespace
 
 void ZombieLook::Awake() {
     const std::filesystem::path file = engine().assets().data_root() / "zombie_looks.json";
-    const auto layers = read_layers(file, group, form);
-    if (!layers) {
+    const auto looks = looks_in(file);
+    const auto found = looks->find({group, form});
+    if (found == looks->end()) {
         eng::log_warn("ZombieLook {}: no form {} in group {} in {}", object().path(), form, group,
                       file.string());
         return;
     }
     const bool widget = GetComponent<eng::RectTransform>() != nullptr;
-    for (size_t i = 0; i < layers->size(); ++i) {
-        const Layer& layer = (*layers)[i];
+    const std::vector<Layer>& layers = found->second;
+    for (size_t i = 0; i < layers.size(); ++i) {
+        const Layer& layer = layers[i];
         eng::Object& child = scene().CreateObject(fmt::format("layer_{:02}", i), &object());
         if (widget) {
             auto* rect = child.AddComponent<eng::RectTransform>();

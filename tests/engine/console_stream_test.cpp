@@ -55,7 +55,7 @@ TEST(ConsoleStream, AnswersEachLineInOrderAndSkipsBlankLines) {
     EXPECT_FALSE(answers[2].contains("id"));
     EXPECT_EQ(answers[3]["value"]["events"], json::array());
     EXPECT_EQ(t.engine.time().frame_count, 2);
-    EXPECT_FALSE(console.finished());
+    EXPECT_TRUE(console.finished()) << "the end of the input ends the game";
 }
 
 TEST(ConsoleStream, QuitRunsTheQuitSequenceSavesAnswersAndStopsReading) {
@@ -79,6 +79,82 @@ TEST(ConsoleStream, QuitRunsTheQuitSequenceSavesAnswersAndStopsReading) {
     {
         Engine engine(options, std::make_unique<HeadlessBackend>(ScreenSize{}));
         EXPECT_EQ(engine.prefs().GetInt("left_at"), 1234) << "saved after the quit sequence";
+    }
+}
+
+TEST(ConsoleStream, TheEndOfTheInputRunsTheQuitSequenceAndSaves) {
+    const test_support::TempDir dir("scrapheart-eof");
+    EngineOptions options = test_options(test_data_root());
+    options.data_dir = dir.path();
+    for (const std::string input :
+         {"", "{\"op\":\"frames\",\"n\":1}", "{\"op\":\"frames\",\"n\":1}\n"}) {
+        SCOPED_TRACE(input);
+        std::filesystem::remove_all(dir.path() / "prefs.sqlite");
+        {
+            Engine engine(options, std::make_unique<HeadlessBackend>(ScreenSize{}));
+            engine.load_scene("none");
+            auto* quitter = engine.scene()->CreateObject("Hub").AddComponent<Quitter>();
+            Console console(engine);
+            std::istringstream in(input);
+            std::ostringstream out;
+            console.run(in, out);
+            EXPECT_TRUE(console.finished());
+            EXPECT_EQ(quitter->quits, 1);
+        }
+        Engine engine(options, std::make_unique<HeadlessBackend>(ScreenSize{}));
+        EXPECT_EQ(engine.prefs().GetInt("left_at"), 1234) << "saved after the quit sequence";
+    }
+}
+
+std::string nested(int levels, const std::string& inner) {
+    return std::string(size_t(levels), '[') + inner + std::string(size_t(levels), ']');
+}
+
+// Each line is refused with one error answer, before anything walks it, and the console
+// reads the next line as usual.
+TEST(ConsoleStream, LinesThatCannotBeReadSafelyGetOneErrorAnswerEach) {
+    const std::string long_path = "Probe." + std::string(Paths::max_length, 'x');
+    const struct {
+        std::string line;
+        std::string error;  // empty: answered ok
+    } cases[] = {
+        {"{\"op\":\"frames\",\"n\":1e400}", "not readable: number overflow parsing '1e400'"},
+        {"{\"op\":\"frames\",\"n\":1,\"id\":{\"x\":[-2e308]}}",
+         "not readable: number overflow parsing '-2e308'"},
+        {"{\"op\":\"frames\",\"n\":0,\"id\":" + nested(80000, "1") + "}",
+         "the request nests deeper than 256 levels"},
+        {"{\"op\":\"frames\",\"n\":0,\"id\":" + nested(Console::max_depth, "1") + "}",
+         "the request nests deeper than 256 levels"},
+        {"{\"op\":\"frames\",\"n\":0,\"id\":" + nested(Console::max_depth - 1, "{}") + "}",
+         "the request nests deeper than 256 levels"},
+        {"{\"op\":\"frames\",\"n\":0,\"id\":" + nested(Console::max_depth - 1, "1") + "}", ""},
+        {"{\"op\":\"frames\",\"n\":0,\"id\":\"" + std::string(Console::max_line_bytes, 'a') + "\"}",
+         "the request line is longer than 1048576 bytes"},
+        {"{\"op\":\"get\",\"path\":\"" + long_path + "\"}",
+         "get: the path is longer than 4096 characters"},
+        {"{\"op\":\"call\",\"path\":\"" + long_path + ".add\",\"args\":[1,2]}",
+         "call: the path is longer than 4096 characters"},
+        {"{\"op\":\"click\",\"object\":\"/" + std::string(Paths::max_length, 'x') + "\"}",
+         "click: the path is longer than 4096 characters"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line.substr(0, 80));
+        TestEngine t;
+        t.scene().CreateObject("P").AddComponent<Probe>();
+        Console console(t.engine);
+        std::istringstream in(c.line + "\n{\"op\":\"frames\",\"n\":1,\"id\":\"next\"}\n");
+        std::ostringstream out;
+        console.run(in, out);
+        const auto answers = answers_of(out.str());
+        ASSERT_EQ(answers.size(), 2u);
+        if (c.error.empty()) {
+            EXPECT_TRUE(answers[0]["ok"]);
+            EXPECT_EQ(answers[0]["id"], json::parse(c.line)["id"]);
+        } else {
+            EXPECT_EQ(answers[0], (json{{"ok", false}, {"error", c.error}}));
+        }
+        EXPECT_EQ(answers[1], (json{{"ok", true}, {"id", "next"}}));
+        EXPECT_EQ(t.engine.time().frame_count, 1) << "only the next request ran";
     }
 }
 

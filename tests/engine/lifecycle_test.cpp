@@ -1,6 +1,8 @@
 // The order of lifecycle calls, and what activation does to them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "support/probe.hpp"
 #include "support/test_engine.hpp"
 
@@ -59,6 +61,52 @@ TEST_F(LifecycleTest, SettingTheSameFlagTwiceCallsNothing) {
     g_calls.clear();
     a.SetActive(true);
     EXPECT_TRUE(g_calls.empty());
+}
+
+// Start comes once, in the first frame that finds the object active, however often it was
+// switched on and off before; an object switched off before that frame waits for the next
+// time it is switched on.
+TEST_F(LifecycleTest, StartWaitsForTheFirstFrameInWhichTheObjectIsActive) {
+    struct Case {
+        const char* steps;  // '+' on, '-' off, 'f' a frame
+        int starts;
+        int updates;
+    };
+    const Case cases[] = {
+        {"f", 1, 1},     {"-f", 0, 0},    {"-+f", 1, 1},     {"+-f", 0, 0},
+        {"-ff+f", 1, 1}, {"f-f+f", 1, 2}, {"-+-+-ff", 0, 0}, {"-f+-f+ff", 1, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.steps);
+        TestEngine engine;
+        g_calls.clear();
+        Object& a = engine.scene().CreateObject("a");
+        add(a);
+        for (const char* step = c.steps; *step; ++step) {
+            if (*step == 'f')
+                engine.frames(1);
+            else
+                a.SetActive(*step == '+');
+        }
+        EXPECT_EQ(std::count(g_calls.begin(), g_calls.end(), "a.Start"), c.starts);
+        EXPECT_EQ(std::count(g_calls.begin(), g_calls.end(), "a.Update"), c.updates);
+    }
+}
+
+TEST_F(LifecycleTest, ObjectsActivatedByAStartAreStartedInTheSameFrame) {
+    struct Opener : Component {
+        Ref<Object> target;
+        void Start() override { target->SetActive(true); }
+    };
+    Object& later = t.scene().CreateObject("later");
+    later.SetActive(false);
+    add(later);
+    auto opener = std::make_unique<Opener>();
+    opener->target = &later;
+    t.scene().CreateObject("opener").AddComponent(std::move(opener));
+    g_calls.clear();
+    t.frames(1);
+    EXPECT_EQ(g_calls, (Calls{"later.OnEnable", "later.Start", "later.Update"}));
 }
 
 TEST_F(LifecycleTest, DestroyIsDeferredToTheEndOfTheFrameAndRefsGoNull) {

@@ -152,6 +152,75 @@ INSTANTIATE_TEST_SUITE_P(
                       Meeting{Kind::Dynamic, false, Kind::Kinematic, false, "collide"},
                       Meeting{Kind::Dynamic, false, Kind::Dynamic, false, "collide"}));
 
+// The same meetings after both parties stood still for a second, long enough for the
+// bodies that may sleep to fall asleep: the contact still begins when one is moved onto the
+// other, by code or by its velocity, and ends when it is moved away.
+struct LateMeeting {
+    const char* name;
+    Kind a;
+    bool a_trigger;
+    Kind b;
+    bool b_trigger;
+    enum class Move { TeleportA, TeleportB, DriveB } move;
+    const char* seen;  // what `a` reports, "" for nothing
+    friend void PrintTo(const LateMeeting& m, std::ostream* os) { *os << m.name; }
+};
+
+class PhysicsLateMeeting : public PhysicsContacts,
+                           public ::testing::WithParamInterface<LateMeeting> {};
+
+TEST_P(PhysicsLateMeeting, SleepingPartiesStillMeetWhatIsMovedOntoThem) {
+    const LateMeeting& m = GetParam();
+    auto body = [](Kind k) -> std::optional<RigidbodyType2D> {
+        if (k == Kind::Static) return RigidbodyType2D::Static;
+        if (k == Kind::Kinematic) return RigidbodyType2D::Kinematic;
+        if (k == Kind::Dynamic) return RigidbodyType2D::Dynamic;
+        return std::nullopt;
+    };
+    Object& a = box("a", 0, 0, m.a_trigger, body(m.a));
+    Object& b = box("b", 6, 0, m.b_trigger, body(m.b));
+    t.frames(60);
+    ASSERT_TRUE(log.empty());
+    const auto seen = [&] {
+        const Log got = take();
+        return got.empty() ? std::string() : got.front().substr(2, got.front().find(' ', 2) - 2);
+    };
+    using Move = LateMeeting::Move;
+    if (m.move == Move::TeleportA) a.localPosition = {5.5f, 0, 0};
+    if (m.move == Move::TeleportB) b.localPosition = {0.5f, 0, 0};
+    if (m.move == Move::DriveB) b.GetComponent<Rigidbody2D>()->velocity = {-12, 0};
+    t.frames(m.move == Move::DriveB ? 30 : 1);
+    if (m.move == Move::DriveB) b.GetComponent<Rigidbody2D>()->velocity = {};
+    EXPECT_EQ(seen(), m.seen);
+    if (!*m.seen) return;
+    b.localPosition = {-20, 0, 0};
+    t.frames(1);
+    EXPECT_EQ(seen(), m.a_trigger || m.b_trigger ? "exit" : "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    PhysicsMatrix, PhysicsLateMeeting,
+    ::testing::Values(LateMeeting{"trigger moved onto a still kinematic solid", Kind::None, true,
+                                  Kind::Kinematic, false, LateMeeting::Move::TeleportA, "enter"},
+                      LateMeeting{"kinematic solid moved onto a trigger", Kind::None, true,
+                                  Kind::Kinematic, false, LateMeeting::Move::TeleportB, "enter"},
+                      LateMeeting{"kinematic solid driving into a trigger", Kind::None, true,
+                                  Kind::Kinematic, false, LateMeeting::Move::DriveB, "enter"},
+                      LateMeeting{"solid moved onto a trigger on a still kinematic body",
+                                  Kind::Kinematic, true, Kind::None, false,
+                                  LateMeeting::Move::TeleportB, "enter"},
+                      LateMeeting{"trigger on a kinematic body moved onto a solid", Kind::None,
+                                  false, Kind::Kinematic, true, LateMeeting::Move::TeleportB,
+                                  "enter"},
+                      LateMeeting{"dynamic body moved onto a trigger", Kind::None, true,
+                                  Kind::Dynamic, false, LateMeeting::Move::TeleportB, "enter"},
+                      LateMeeting{"trigger moved onto a still dynamic body", Kind::None, true,
+                                  Kind::Dynamic, false, LateMeeting::Move::TeleportA, "enter"},
+                      LateMeeting{"two triggers on no body never meet", Kind::None, true,
+                                  Kind::None, true, LateMeeting::Move::TeleportB, ""},
+                      LateMeeting{"trigger moved onto a static body's trigger", Kind::None, true,
+                                  Kind::Static, true, LateMeeting::Move::TeleportA, ""}));
+
 struct Removal {
     const char* name;
     void (*remove)(Scene&, Object&);

@@ -1,15 +1,22 @@
 #pragma once
 // A tiny HTTP/1.1 server on 127.0.0.1 (an ephemeral port) for the platform's tests: it
-// records every request and answers each with what the test's handler returns.
+// records every request and answers each on a thread of its own, with what the test's
+// handler returns or, for answers that trickle, stall or never end, with what its streamer
+// writes. Stopping it ends every answer still being written.
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <strings.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <condition_variable>
 #include <functional>
 #include <mutex>
+#include <set>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -34,10 +41,43 @@ struct SeenRequest {
 
 class HttpTestServer {
 public:
+    /// One client's connection, for a streamer that writes the answer itself.
+    class Connection {
+    public:
+        /// Sends raw bytes; false once the client has gone or the server is stopping.
+        bool send(std::string_view data) {
+            return !server_.stopping() && ::send(fd_, data.data(), data.size(), MSG_NOSIGNAL) ==
+                                              static_cast<ssize_t>(data.size());
+        }
+        /// Waits `time`; false (at once) when the server is stopping.
+        bool pause(std::chrono::milliseconds time) { return server_.pause(time); }
+
+    private:
+        friend class HttpTestServer;
+        Connection(HttpTestServer& server, int fd) : server_(server), fd_(fd) {}
+        HttpTestServer& server_;
+        int fd_;
+    };
+
     /// Returns the whole answer after the status line's "HTTP/1.1 ": "200 OK\r\nA: b\r\n\r\nbody".
     using Handler = std::function<std::string(const SeenRequest&)>;
+    /// Writes the whole answer, status line included, and returns when done.
+    using Streamer = std::function<void(const SeenRequest&, Connection&)>;
 
-    explicit HttpTestServer(Handler handler) : handler_(std::move(handler)) {
+    explicit HttpTestServer(Handler handler)
+        : HttpTestServer(Streamer([handler = std::move(handler)](const SeenRequest& r,
+                                                                 Connection& out) {
+              const std::string reply = handler(r);
+              // Every answer closes its connection, so each request is seen on its own.
+              const size_t body_at = reply.find("\r\n\r\n");
+              const std::string body =
+                  body_at == std::string::npos ? "" : reply.substr(body_at + 4);
+              out.send("HTTP/1.1 " + reply.substr(0, body_at) +
+                       "\r\nConnection: close\r\nContent-Length: " + std::to_string(body.size()) +
+                       "\r\n\r\n" + body);
+          })) {}
+
+    explicit HttpTestServer(Streamer streamer) : streamer_(std::move(streamer)) {
         listener_ = socket(AF_INET, SOCK_STREAM, 0);
         sockaddr_in address{};
         address.sin_family = AF_INET;
@@ -46,13 +86,21 @@ public:
         socklen_t size = sizeof address;
         getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &size);
         port_ = ntohs(address.sin_port);
-        listen(listener_, 8);
+        listen(listener_, 16);
         thread_ = std::thread([this] { serve(); });
     }
     ~HttpTestServer() {
+        {
+            std::lock_guard lock(mutex_);
+            stopping_ = true;
+            // Wakes every answer blocked on its client.
+            for (const int client : clients_) shutdown(client, SHUT_RDWR);
+        }
+        wake_.notify_all();
         shutdown(listener_, SHUT_RDWR);
         close(listener_);
         thread_.join();
+        for (std::thread& answer : answers_) answer.join();
     }
 
     std::string url(const std::string& path) const {
@@ -64,12 +112,31 @@ public:
     }
 
 private:
+    bool stopping() const {
+        std::lock_guard lock(mutex_);
+        return stopping_;
+    }
+    bool pause(std::chrono::milliseconds time) {
+        std::unique_lock lock(mutex_);
+        return !wake_.wait_for(lock, time, [this] { return stopping_; });
+    }
+
     void serve() {
         for (;;) {
             const int client = accept(listener_, nullptr, nullptr);
             if (client < 0) return;
-            answer(client);
-            close(client);
+            std::lock_guard lock(mutex_);
+            if (stopping_) {
+                close(client);
+                return;
+            }
+            clients_.insert(client);
+            answers_.emplace_back([this, client] {
+                answer(client);
+                std::lock_guard done(mutex_);
+                clients_.erase(client);
+                close(client);
+            });
         }
     }
 
@@ -109,26 +176,23 @@ private:
             if (n <= 0) break;
             request.body.append(buffer, static_cast<size_t>(n));
         }
-        std::string reply = handler_(request);
         {
             std::lock_guard lock(mutex_);
-            seen_.push_back(std::move(request));
+            seen_.push_back(request);
         }
-        // Every answer closes its connection, so each request is seen on its own.
-        const size_t body_at = reply.find("\r\n\r\n");
-        const std::string body = body_at == std::string::npos ? "" : reply.substr(body_at + 4);
-        const std::string out =
-            "HTTP/1.1 " + reply.substr(0, body_at) +
-            "\r\nConnection: close\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n" +
-            body;
-        send(client, out.data(), out.size(), MSG_NOSIGNAL);
+        Connection out(*this, client);
+        streamer_(request, out);
     }
 
-    Handler handler_;
+    Streamer streamer_;
     int listener_ = -1;
     int port_ = 0;
     std::thread thread_;
     mutable std::mutex mutex_;
+    std::condition_variable wake_;
+    bool stopping_ = false;
+    std::set<int> clients_;
+    std::vector<std::thread> answers_;
     std::vector<SeenRequest> seen_;
 };
 

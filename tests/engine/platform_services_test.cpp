@@ -171,7 +171,7 @@ TEST(PlatformStoreInMemory, WithoutADataFolderOrSecretFileBothStoresStillWork) {
     TestEngine t;
     t.engine.prefs().SetInt("coins", 1);
     t.engine.secure_prefs().SetInt("gems", 2);
-    EXPECT_TRUE(t.engine.prefs().Save());
+    EXPECT_FALSE(t.engine.prefs().Save()) << "nothing lasts past this run";
     EXPECT_EQ(t.engine.prefs().GetInt("coins"), 1);
     EXPECT_FALSE(t.engine.secure_prefs().locked()) << "a secret for this run";
     EXPECT_EQ(t.engine.secure_prefs().GetInt("gems"), 2);

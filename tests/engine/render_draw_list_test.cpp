@@ -2,6 +2,8 @@
 // parameters, as the backends receive them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/render/camera.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/text/localization.hpp"
@@ -128,6 +130,45 @@ TEST_F(DrawListTest, SpritesSortByLayerThenOrderThenSceneOrderBelowTheCanvases) 
     world.pop_back();
     EXPECT_EQ(world, (std::vector<float>{2, 3, 1, 5, 4}));
     EXPECT_EQ(list.commands.back().sprite.picture, "hud");
+}
+
+// Switched-off sprites are not drawn, but the large ones that would be on screen are named
+// ahead, so that their pictures can be ready when they are switched on.
+TEST_F(DrawListTest, LargeSwitchedOffSpritesInViewAreNamedAhead) {
+    struct Case {
+        const char* name;
+        float scale, x;
+        bool off, parent_off;
+        bool drawn, upcoming;
+    };
+    const Case cases[] = {
+        {"large, switched off, in view", 8, 0, true, false, false, true},
+        {"large, below a switched-off parent", 8, 0, false, true, false, true},
+        {"small, switched off", 1, 0, true, false, false, false},
+        {"large, switched off, out of view", 8, 60, true, false, false, false},
+        {"large and on", 8, 0, false, false, true, false},
+    };
+    camera({0, 0, 0});
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
+        Object& parent = ui.scene().CreateObject(std::string("parent of ") + c.name);
+        SpriteRenderer& s = sprite(c.name, SortingLayer::Default, 0, &parent);
+        s.color.g = static_cast<float>(i + 1);
+        s.object().localScale = {c.scale, c.scale, 1};
+        s.object().localPosition = {c.x, 0, 0};
+        if (c.off) s.object().SetActive(false);
+        if (c.parent_off) parent.SetActive(false);
+    }
+    const DrawList list = ui.draw();
+    const std::vector<float> drawn = greens(list);
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(cases[i].name);
+        const auto g = static_cast<float>(i + 1);
+        EXPECT_EQ(std::count(drawn.begin(), drawn.end(), g), cases[i].drawn ? 1 : 0);
+        EXPECT_EQ(std::count_if(list.upcoming.begin(), list.upcoming.end(),
+                                [&](const DrawSprite& u) { return u.color.g == g; }),
+                  cases[i].upcoming ? 1 : 0);
+    }
 }
 
 TEST_F(DrawListTest, TheFirstActiveCameraPlacesTheWorld) {

@@ -120,5 +120,53 @@ TEST_F(RoutineTest, DestroyedOwnerEndsItsRoutines) {
     EXPECT_EQ(t.scene().routines().count(), 0u);
 }
 
+/// Starts a next-frame routine from the frame phase named by `from`, once.
+struct StartsLater : Runner {
+    enum class From { Start, Update, Routine, EndOfFrame } from = From::Update;
+    bool started = false;
+    void start_once() {
+        if (started) return;
+        started = true;
+        StartCoroutine("n", waits_next(*this));
+    }
+    void Start() override {
+        if (from == From::Start) start_once();
+        if (from == From::Routine) StartCoroutine("r", starter(false));
+        if (from == From::EndOfFrame) StartCoroutine("r", starter(true));
+    }
+    void Update() override {
+        if (from == From::Update) start_once();
+    }
+    Routine starter(bool at_end) {
+        co_await next_frame();
+        if (at_end) co_await end_of_frame();
+        start_once();
+    }
+};
+
+TEST(RoutineStartedInAFrame, ANextFrameWaitResumesInTheFollowingFrames) {
+    using From = StartsLater::From;
+    struct Case {
+        From from;
+        const char* name;
+        std::vector<int64_t> resumed;
+    };
+    const Case cases[] = {
+        {From::Start, "Start", {1, 2, 3}},
+        {From::Update, "Update", {1, 2, 3}},
+        {From::Routine, "a routine's frame phase", {2, 3, 4}},
+        {From::EndOfFrame, "the end of a frame", {2, 3, 4}},
+    };
+    for (const Case& c : cases) {
+        TestEngine t;
+        auto component = std::make_unique<StartsLater>();
+        component->from = c.from;
+        auto& runner = *static_cast<StartsLater*>(
+            t.scene().CreateObject("r").AddComponent(std::move(component)));
+        t.frames(4);
+        EXPECT_EQ(runner.resumed, c.resumed) << "started from " << c.name;
+    }
+}
+
 }  // namespace
 }  // namespace eng::test

@@ -1,6 +1,8 @@
 // Opening the store: new, existing, unusable files moved aside, files that must be left alone.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <string>
 
 #include "../store/store_test_support.hpp"
@@ -51,18 +53,6 @@ TEST_F(StoreOpen, MissingFoldersAreCreated) {
     EXPECT_TRUE(std::filesystem::exists(nested));
 }
 
-TEST_F(StoreOpen, EmptyFileBecomesAStore) {
-    write_file(file(), "");
-    {
-        PrefStore store(file());
-        EXPECT_EQ(store.report().outcome, PrefStoreOpen::kOpened);
-        store.SetString("k", "v");
-        ASSERT_TRUE(store.Save());
-    }
-    EXPECT_EQ(PrefStore(file()).GetString("k"), "v");
-    EXPECT_TRUE(broken_files().empty());
-}
-
 // Each way a file at the store's path can be unusable, and how to make one.
 struct BrokenCase {
     const char* name;
@@ -83,6 +73,7 @@ const BrokenCase kBrokenCases[] = {
          write_file(file, text);
      }},
     {"OneByte", [](const auto& file) { write_file(file, "x"); }},
+    {"Empty", [](const auto& file) { write_file(file, ""); }},
     {"NewerSchema",
      [](const auto& file) {
          RawDb raw(file);
@@ -187,5 +178,70 @@ TEST_F(StoreOpen, UnreachableFolderGivesAStoreInMemory) {
     EXPECT_EQ(store.GetString("name"), "Rusty");
     EXPECT_EQ(read_file(dir_ / "not-a-folder"), "x");
 }
+
+TEST_F(StoreOpen, WithoutAFileItIsInMemoryAndSaysSo) {
+    PrefStore store(":memory:");
+    EXPECT_EQ(store.report().outcome, PrefStoreOpen::kMemoryOnly);
+    EXPECT_FALSE(store.persistent());
+    store.SetInt("coins", 4);
+    EXPECT_FALSE(store.Save());
+    EXPECT_NE(store.save_error().find("in memory only"), std::string::npos) << store.save_error();
+    EXPECT_EQ(store.GetInt("coins", 0), 4);
+}
+
+// Who may read the store's files, whatever the umask and whatever an older build left.
+struct ModeCase {
+    const char* name;
+    mode_t umask;
+    bool old_open_store;  // an existing store and log with mode 0644
+};
+
+const ModeCase kModeCases[] = {
+    {"NewStoreUsualUmask", 022, false},
+    {"NewStoreOpenUmask", 0, false},
+    {"OldOpenStore", 022, true},
+};
+
+class StoreModes : public StoreOpen, public testing::WithParamInterface<ModeCase> {
+protected:
+    static mode_t mode_of(const std::filesystem::path& file) {
+        struct stat st {};
+        EXPECT_EQ(::lstat(file.c_str(), &st), 0) << file;
+        return st.st_mode & 0777;
+    }
+};
+
+TEST_P(StoreModes, FilesAndNewFoldersAreTheOwnersOnly) {
+    const auto folder = dir_ / "data";
+    const auto store_file = folder / "prefs.sqlite";
+    if (GetParam().old_open_store) {
+        std::filesystem::create_directory(folder);
+        {
+            PrefStore seed(store_file);
+            seed.SetInt("coins", 1);
+            ASSERT_TRUE(seed.Save());
+        }
+        ::chmod(store_file.c_str(), 0644);
+        write_file(store_file.string() + "-wal", "");
+        ::chmod((store_file.string() + "-wal").c_str(), 0644);
+    }
+    const mode_t previous = ::umask(GetParam().umask);
+    {
+        PrefStore store(store_file);
+        store.SetString("name", "Rusty");
+        ASSERT_TRUE(store.Save());
+        EXPECT_EQ(mode_of(store_file), 0600u);
+        EXPECT_EQ(mode_of(store_file.string() + "-wal"), 0600u);
+        EXPECT_FALSE(std::filesystem::exists(store_file.string() + "-shm"));
+        if (!GetParam().old_open_store) {
+            EXPECT_EQ(mode_of(folder), 0700u);
+        }
+    }
+    ::umask(previous);
+    EXPECT_EQ(PrefStore(store_file).GetString("name"), "Rusty");
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, StoreModes, testing::ValuesIn(kModeCases),
+                         [](const auto& param_info) { return std::string(param_info.param.name); });
 
 }  // namespace

@@ -7,12 +7,22 @@
 #include "../store/store_test_support.hpp"
 #include "engine/store/pref_store.hpp"
 #include "engine/store/secure_prefs.hpp"
+#include "support/test_engine.hpp"
 
 namespace {
 
 using eng::PrefStore;
 using eng::SecurePrefs;
 using store_test::RawDb;
+
+// Log lines of this run that contain `part`.
+int log_lines_with(eng::test::TestEngine& t, const std::string& part) {
+    int count = 0;
+    for (const auto& event : t.engine.trace().of_kind("log")) {
+        if (event.value("text", "").find(part) != std::string::npos) ++count;
+    }
+    return count;
+}
 
 class SecureStore : public testing::Test {
 protected:
@@ -120,7 +130,7 @@ const Tamper kTampers[] = {
 
 class TamperedValue : public SecureStore, public testing::WithParamInterface<Tamper> {};
 
-TEST_P(TamperedValue, ReadsAsTheDefault) {
+TEST_P(TamperedValue, ReadsAsTheDefaultAndIsReportedOncePerRun) {
     write([](SecurePrefs& secure) {
         secure.SetInt("coins", 100);
         secure.SetInt("gems", 3);
@@ -128,12 +138,22 @@ TEST_P(TamperedValue, ReadsAsTheDefault) {
     const auto edited = GetParam().edit(stored_value("coins"), stored_value("gems"));
     const auto name = stored_key("coins");
     RawDb(file()).set_value(name, edited);
-    PrefStore store(file());
-    SecurePrefs secure(store, key_file());
-    EXPECT_FALSE(secure.HasKey("coins"));
-    EXPECT_EQ(secure.GetInt("coins", -1), -1);
-    EXPECT_EQ(secure.GetString("coins", "none"), "none");
-    EXPECT_EQ(secure.GetInt("gems", -1), 3);
+    for (int run = 0; run < 2; ++run) {
+        eng::test::TestEngine t;  // its trace receives the store's log lines
+        PrefStore store(file());
+        SecurePrefs secure(store, key_file());
+        EXPECT_FALSE(secure.HasKey("coins"));
+        EXPECT_EQ(secure.GetInt("coins", -1), -1);
+        EXPECT_EQ(secure.GetString("coins", "none"), "none");
+        EXPECT_EQ(secure.GetInt("gems", -1), 3 + run);
+        EXPECT_EQ(secure.GetInt("missing", -1), -1);
+        EXPECT_EQ(log_lines_with(t, "secure entry coins"), 1) << "run " << run;
+        EXPECT_EQ(log_lines_with(t, "secure entry"), 1) << "only the edited entry";
+        // One bad entry among good ones is no lost key: the store still saves.
+        EXPECT_EQ(store.report().outcome, eng::PrefStoreOpen::kOpened);
+        secure.SetInt("gems", 4 + run);
+        EXPECT_TRUE(store.Save()) << store.save_error();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Edits, TamperedValue, testing::ValuesIn(kTampers),
@@ -164,6 +184,91 @@ TEST_F(SecureStore, WithoutItsSecretItIsLockedAndWritesNothing) {
     EXPECT_EQ(store_test::read_file(key_file()), "short");
     RawDb raw(file());
     EXPECT_TRUE(raw.rows("SELECT key FROM entries").empty());
+}
+
+// Ways the key file can stop matching the store it wrote.
+struct KeyLoss {
+    const char* name;
+    void (*lose)(const std::filesystem::path& key_file);
+    bool locked;  // the key file is refused rather than replaced
+};
+
+const KeyLoss kKeyLosses[] = {
+    {"Deleted", [](const auto& key_file) { std::filesystem::remove(key_file); }, false},
+    {"ReplacedByAnotherKey",
+     [](const auto& key_file) { store_test::write_file(key_file, std::string(32, 'k')); }, false},
+    {"TruncatedToNothing", [](const auto& key_file) { store_test::write_file(key_file, ""); },
+     true},
+};
+
+class LostKey : public SecureStore, public testing::WithParamInterface<KeyLoss> {};
+
+TEST_P(LostKey, StoreIsKeptUntouchedUntilTheKeyIsBack) {
+    write([](SecurePrefs& secure) {
+        secure.SetInt("coins", 50);
+        secure.SetString("name", "Rusty");
+    });
+    {
+        PrefStore store(file());
+        store.SetInt("unlock", 1);
+        ASSERT_TRUE(store.Save());
+    }
+    const auto entries_before = RawDb(file()).rows("SELECT key, kind, value FROM entries");
+    const auto kept_key = store_test::read_file(key_file());
+    GetParam().lose(key_file());
+
+    for (int run = 0; run < 2; ++run) {  // a second start must not take the new state for good
+        eng::test::TestEngine t;
+        PrefStore store(file());
+        SecurePrefs secure(store, key_file());
+        EXPECT_EQ(secure.locked(), GetParam().locked);
+        EXPECT_EQ(store.report().outcome, eng::PrefStoreOpen::kProtected);
+        EXPECT_FALSE(store.persistent());
+        EXPECT_NE(store.report().problem.find("2 secure entries"), std::string::npos)
+            << store.report().problem;
+        EXPECT_EQ(log_lines_with(t, "is protected"), 1);
+        EXPECT_EQ(log_lines_with(t, "secure entry"), 0) << "no report per entry on top";
+        // The new game plays in memory.
+        EXPECT_EQ(secure.GetInt("coins", -1), -1);
+        EXPECT_EQ(store.GetInt("unlock", -1), 1);
+        secure.SetInt("coins", 7);
+        store.SetInt("unlock", 0);
+        store.DeleteKey(secure.stored_key("name"));
+        EXPECT_EQ(store.GetInt("unlock", -1), 0);
+        if (!GetParam().locked) {
+            EXPECT_EQ(secure.GetInt("coins", -1), 7);
+        }
+        EXPECT_FALSE(store.Save());
+        EXPECT_NE(store.save_error().find("protected"), std::string::npos) << store.save_error();
+    }
+    EXPECT_EQ(RawDb(file()).rows("SELECT key, kind, value FROM entries"), entries_before);
+
+    store_test::write_file(key_file(), kept_key);
+    PrefStore store(file());
+    SecurePrefs secure(store, key_file());
+    EXPECT_EQ(store.report().outcome, eng::PrefStoreOpen::kOpened);
+    EXPECT_EQ(secure.GetInt("coins", -1), 50);
+    EXPECT_EQ(secure.GetString("name"), "Rusty");
+    EXPECT_EQ(store.GetInt("unlock", -1), 1);
+    secure.SetInt("coins", 51);
+    EXPECT_TRUE(store.Save());
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, LostKey, testing::ValuesIn(kKeyLosses),
+                         [](const auto& param_info) { return std::string(param_info.param.name); });
+
+TEST_F(SecureStore, NewKeyOverAStoreWithoutSecureEntriesIsANewInstall) {
+    {
+        PrefStore store(file());
+        store.SetInt("unlock", 1);
+        store.SetString("language", "en");
+        ASSERT_TRUE(store.Save());
+    }
+    PrefStore store(file());
+    SecurePrefs secure(store, key_file());
+    EXPECT_EQ(store.report().outcome, eng::PrefStoreOpen::kOpened);
+    secure.SetInt("coins", 1);
+    EXPECT_TRUE(store.Save());
 }
 
 }  // namespace

@@ -207,13 +207,85 @@ INSTANTIATE_TEST_SUITE_P(
                               "/buy: not on a canvas"}),
     [](const auto& c) { return std::string(c.param.name); });
 
-TEST_F(PointerRouting, ConsoleClickRunsTheButtonEvenWhenCovered) {
-    Button& buy = button("buy");
-    button("cover");
-    EXPECT_FALSE(ui.engine.events().click(buy.object()));
-    EXPECT_EQ(clicks, Names{"buy"});
+struct OnTopCase {
+    const char* name;
+    std::function<void(PointerRouting& t, Object& buy)> arrange;
+    const char* error;  // empty: the click reaches the button
+};
+
+class ConsoleClickOnTop : public PointerRouting, public ::testing::WithParamInterface<OnTopCase> {};
+
+TEST_P(ConsoleClickOnTop, ReachesTheButtonOnlyWhenAPlayersPointerWould) {
+    Object& buy = button("buy").object();
+    GetParam().arrange(*this, buy);
+    const auto refused = ui.engine.events().click(buy);
+    if (std::string(GetParam().error).empty()) {
+        EXPECT_FALSE(refused) << *refused;
+        EXPECT_EQ(clicks, Names{"buy"});
+    } else {
+        ASSERT_TRUE(refused);
+        EXPECT_EQ(*refused, GetParam().error);
+        EXPECT_TRUE(clicks.empty()) << "nothing else got the tap either";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    UiConsole, ConsoleClickOnTop,
+    ::testing::Values(
+        OnTopCase{"plain", [](PointerRouting&, Object&) {}, ""},
+        OnTopCase{"icon_inside_passes_it_on",
+                  [](PointerRouting& r, Object& buy) {
+                      r.ui.widget(buy, "icon", {.size = {50, 50}}).AddComponent<Image>();
+                  },
+                  ""},
+        OnTopCase{"only_its_icon_is_a_target",
+                  [](PointerRouting& r, Object& buy) {
+                      buy.GetComponent<Image>()->raycastTarget = false;
+                      r.ui.widget(buy, "icon", {.size = {50, 50}}).AddComponent<Image>();
+                  },
+                  ""},
+        OnTopCase{"a_group_that_lets_the_pointer_through",
+                  [](PointerRouting& r, Object&) {
+                      Object& veil = r.ui.widget(r.canvas.object(), "veil", {.size = {400, 400}});
+                      veil.AddComponent<Image>();
+                      veil.AddComponent<CanvasGroup>()->blocksRaycasts = false;
+                  },
+                  ""},
+        OnTopCase{"covered_by_a_button", [](PointerRouting& r, Object&) { r.button("cover"); },
+                  "/Canvas/buy: covered at its centre by /Canvas/cover"},
+        OnTopCase{
+            "covered_by_a_picture",
+            [](PointerRouting& r, Object&) {
+                r.ui.widget(r.canvas.object(), "veil", {.size = {400, 400}}).AddComponent<Image>();
+            },
+            "/Canvas/buy: covered at its centre by /Canvas/veil, which has no pointer "
+            "handler"},
+        OnTopCase{"covered_by_a_picture_inside_another_button",
+                  [](PointerRouting& r, Object&) {
+                      Object& other = r.button("other", {.size = {10, 10}}).object();
+                      r.ui.widget(other, "face", {.size = {300, 300}}).AddComponent<Image>();
+                  },
+                  "/Canvas/buy: covered at its centre by /Canvas/other/face, which passes it "
+                  "to /Canvas/other"},
+        OnTopCase{
+            "not_a_target",
+            [](PointerRouting&, Object& buy) { buy.GetComponent<Image>()->raycastTarget = false; },
+            "/Canvas/buy: not a hit-test target: no graphic at its centre takes the "
+            "pointer (raycastTarget)"},
+        OnTopCase{"its_picture_off_its_centre",
+                  [](PointerRouting& r, Object& buy) {
+                      buy.GetComponent<Image>()->raycastTarget = false;
+                      r.ui.widget(buy, "corner", {.pos = {80, 80}, .size = {40, 40}})
+                          .AddComponent<Image>();
+                  },
+                  "/Canvas/buy: not a hit-test target: no graphic at its centre takes the "
+                  "pointer (raycastTarget)"}),
+    [](const auto& c) { return std::string(c.param.name); });
+
+TEST_F(PointerRouting, ConsoleClickNeedsAButton) {
     Object& plain = ui.widget(canvas.object(), "plain");
-    EXPECT_NE(ui.engine.events().click(plain)->find("has no Button"), std::string::npos);
+    plain.AddComponent<Image>();
+    EXPECT_EQ(ui.engine.events().click(plain), "/Canvas/plain: has no Button");
 }
 
 TEST_F(PointerRouting, ConsolePointerEventsDriveTheNamedWidget) {

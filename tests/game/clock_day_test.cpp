@@ -8,6 +8,8 @@
 
 #include "engine/core/object.hpp"
 #include "engine/render/sprite_renderer.hpp"
+#include "game/core/ids.hpp"
+#include "game/field/player.hpp"
 #include "tests/game/support/game_run.hpp"
 
 namespace game {
@@ -65,10 +67,10 @@ TEST_F(DayTrack, ThePhasesChangeTheTownAsTheMarkerPassesThem) {
     EXPECT_EQ(w.time_stats, 3);
     EXPECT_EQ(sky(), "areas/area22_night");
     EXPECT_FALSE(w.deepnight->active_self()) << "no deep-night overlay at home";
-    w.playerGPS = 5;
+    w.playerGPS = area::quiet_field;
     w.check_BG_npc();
     EXPECT_TRUE(w.deepnight->active_self());
-    w.playerGPS = 22;
+    w.playerGPS = area::home;
     w.check_BG_npc();
     EXPECT_FALSE(w.deepnight->active_self());
 }
@@ -79,8 +81,11 @@ TEST_F(DayTrack, EncountersAreRolledOnlyInTheOpenFieldBeforeDeepNight) {
         float marker_dot;  // index of the dot the marker stands on
         bool rolled;
     };
-    const Case cases[] = {{0, 1, true},   {12, 4, true},  {4, 1, false}, {20, 1, false},
-                          {21, 1, false}, {22, 1, false}, {3, 5, false}};
+    const Case cases[] = {
+        {area::first_field, 1, true},  {area::last_field, 4, true}, {area::quiet_field, 1, false},
+        {area::town_street, 1, false}, {area::shelter, 1, false},   {area::home, 1, false},
+        {area::first_field, 5, false},
+    };
     for (const Case& c : cases) {
         world().playerGPS = c.area;
         put_marker(dot_x(static_cast<size_t>(c.marker_dot)));
@@ -93,7 +98,7 @@ TEST_F(DayTrack, EncountersAreRolledOnlyInTheOpenFieldBeforeDeepNight) {
 }
 
 TEST_F(DayTrack, TheDayEndsAtTheFirstTickPastTheEndOfTheTrack) {
-    world().playerGPS = 22;
+    world().playerGPS = area::home;
     put_marker(dot_x(2));
     world().time_day_value();
     EXPECT_GT(world().time_dot[0]->position().x, dot_x(2)) << "exactly at the end still moves";
@@ -110,7 +115,10 @@ TEST_F(DayTrack, TheEndOfTheDayDependsOnWhereTheHeroIs) {
         int32_t area;
         bool new_day;
     };
-    const Case cases[] = {{22, true}, {20, true}, {21, true}, {0, false}, {4, false}, {12, false}};
+    const Case cases[] = {
+        {area::home, true},         {area::town_street, true},  {area::shelter, true},
+        {area::first_field, false}, {area::quiet_field, false}, {area::last_field, false},
+    };
     world_stats& w = world();
     for (const Case& c : cases) {
         w.time_onoff = true;
@@ -127,8 +135,42 @@ TEST_F(DayTrack, TheEndOfTheDayDependsOnWhereTheHeroIs) {
     }
 }
 
+TEST_F(DayTrack, OnlyTheShelterSendsTheHeroToItsMorningSpotAfterTheNewDay) {
+    for (const int32_t area : {area::shelter, area::town_street, area::home}) {
+        world_stats& w = world();
+        player& hero = run.find<player>();
+        eng::Object& body = *hero.player_object_one;
+        const eng::Object& morning = *hero.spot_object.at(spot::shelter_morning);
+        body.set_position({morning.position().x + 3, body.position().y, body.position().z});
+        const eng::Vec3 before = body.position();
+        w.playerGPS = w.playerGPS_target = area;
+        w.ui_enter(screen::bank);
+        put_marker(dot_x(2) + 0.01f);
+        const int64_t since = run.engine().trace().next();
+        w.time_day_value();
+        const auto sounds = run.engine().trace().of_kind("sound", since);
+        const auto notices = run.engine().trace().of_kind("notice", since);
+        ASSERT_EQ(notices.size(), 1u) << area;  // the new day's line
+        EXPECT_EQ(notices[0]["value"], notice::new_day) << area;
+        const auto travel = std::find_if(sounds.begin(), sounds.end(), [](const json& e) {
+            return e["list"] == "menu" && e["index"] == menu_sound::travel;
+        });
+        if (area == area::shelter) {
+            EXPECT_FLOAT_EQ(body.position().x, morning.position().x);
+            ASSERT_NE(travel, sounds.end());
+            EXPECT_GT((*travel)["i"].get<int64_t>(), notices[0]["i"].get<int64_t>())
+                << "the day is reset before he leaves";
+            EXPECT_FALSE(w.ui_arr[screen::bank]->active_self()) << "the trip closes the screens";
+        } else {
+            EXPECT_FLOAT_EQ(body.position().x, before.x) << area;
+            EXPECT_EQ(travel, sounds.end()) << area;
+        }
+        EXPECT_EQ(w.playerGPS, area) << area;
+    }
+}
+
 TEST_F(DayTrack, ADayOverAwayFromShelterStandsStillUntilANewDay) {
-    world().playerGPS = 6;
+    world().playerGPS = area::quiet_field;
     put_marker(dot_x(2) + 0.01f);
     run.frames(61);  // the next tick ends the day
     ASSERT_FALSE(world().time_onoff);
@@ -187,7 +229,7 @@ TEST_F(DayTrack, ANewDayIsAnnouncedWithItsNumber) {
     world().day_reset();
     const std::vector<json> notices = run.engine().trace().of_kind("notice", since);
     ASSERT_EQ(notices.size(), 1u);
-    EXPECT_EQ(notices[0]["value"], 16);
+    EXPECT_EQ(notices[0]["value"], notice::new_day);
     EXPECT_NE(notices[0]["text"].get<std::string>().find("07"), std::string::npos)
         << notices[0]["text"];
     EXPECT_EQ(run.store().text(keys::Day), "7");

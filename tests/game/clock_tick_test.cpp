@@ -4,8 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/core/object.hpp"
 #include "engine/core/scene.hpp"
+#include "engine/store/pref_store.hpp"
+#include "engine/store/secure_prefs.hpp"
+#include "game/core/ids.hpp"
 #include "tests/game/support/game_run.hpp"
 
 namespace game {
@@ -28,8 +34,10 @@ TEST_F(ClockTick, HealthRestsAtHomeHoldsInShelterAndDrainsInTheField) {
         bool rising;
     };
     const Case cases[] = {
-        {22, 50, 51.8f, true},   {20, 50, 50, false},  {21, 50, 50, false}, {0, 50, 49.72f, false},
-        {4, 0.6f, 0.32f, false}, {12, 0.1f, 0, false}, {7, 0, 0, false},    {3, -1, 0, false},
+        {area::home, 50, 51.8f, true},           {area::town_street, 50, 50, false},
+        {area::shelter, 50, 50, false},          {area::first_field, 50, 49.72f, false},
+        {area::quiet_field, 0.6f, 0.32f, false}, {area::last_field, 0.1f, 0, false},
+        {area::first_field, 0, 0, false},        {area::last_field, -1, 0, false},
     };
     for (const Case& c : cases) {
         world().playerGPS = c.area;
@@ -92,8 +100,52 @@ TEST_F(ClockTick, ATickSavesTheBankAndTheMoney) {
     EXPECT_EQ(run.store().integer(keys::PlayerDia), 12);
 }
 
+// Each entry is sealed with a fresh nonce when written, so its stored form tells whether a
+// tick wrote it again.
+TEST_F(ClockTick, ATickRewritesOnlyTheEntriesThatChanged) {
+    const TextKey* watched[] = {&keys::Savings, &keys::PlayerGold, &keys::PlayerDia,
+                                &keys::PlayerDrug, &keys::Atk_plustime};
+    const auto sealed = [&] {
+        std::vector<std::string> out;
+        for (const TextKey* key : watched)
+            out.push_back(
+                run.engine().prefs().GetString(run.engine().secure_prefs().stored_key(key->name)));
+        return out;
+    };
+    struct Case {
+        const char* change;
+        void (*apply)(world_stats&);
+        int rewritten;  // index into `watched`, -1 for none
+    };
+    const Case cases[] = {
+        {"nothing", [](world_stats&) {}, -1},
+        {"savings", [](world_stats& w) { w.savings += 5; }, 0},
+        {"gold", [](world_stats& w) { w.gold += 7; }, 1},
+        {"diamonds", [](world_stats& w) { w.dia += 1; }, 2},
+        {"nothing again", [](world_stats&) {}, -1},
+    };
+    world().playerGPS =
+        area::town_street;  // no drain, no rest: the hero's health is not in these entries
+    world().time_status_value();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.change);
+        const std::vector<std::string> before = sealed();
+        c.apply(world());
+        world().time_status_value();
+        const std::vector<std::string> after = sealed();
+        for (size_t i = 0; i < before.size(); ++i)
+            EXPECT_EQ(before[i] != after[i], static_cast<int>(i) == c.rewritten)
+                << watched[i]->name;
+    }
+    const int64_t savings = world().savings;
+    const int64_t gold = world().gold;
+    run.open();  // drops whatever was not made durable
+    EXPECT_EQ(run.store().long_integer(keys::Savings), savings);
+    EXPECT_EQ(run.store().long_integer(keys::PlayerGold), gold);
+}
+
 TEST_F(ClockTick, TicksComeOncePerSecondAndAFrame) {
-    world().playerGPS = 0;
+    world().playerGPS = area::first_field;
     world().player_HP = 100;
     const auto frames_to_next_tick = [&] {
         const float before = world().player_HP;
@@ -111,7 +163,7 @@ TEST_F(ClockTick, TicksComeOncePerSecondAndAFrame) {
 
 TEST_F(ClockTick, AStoppedDayStillCountsDownTheAdvertisementDelay) {
     world().time_onoff = false;
-    world().playerGPS = 0;
+    world().playerGPS = area::first_field;
     world().player_HP = 100;
     world().ADdelay = 100;
     world().ADdelay_onoff = 1;

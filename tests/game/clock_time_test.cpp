@@ -11,10 +11,21 @@ namespace {
 
 using nlohmann::json;
 
-TEST(TimeText, MinutesAreNotLimitedTo59) {
+TEST(TimeText, MinutesAreNotLimitedTo59AndNegativeTimesKeepTheirPad) {
     const std::pair<int32_t, const char*> cases[] = {
-        {0, "00:00"},  {5, "00:05"},    {59, "00:59"},   {60, "01:00"},
-        {75, "01:15"}, {3599, "59:59"}, {3725, "62:05"}, {6000, "100:00"},
+        {0, "00:00"},
+        {5, "00:05"},
+        {59, "00:59"},
+        {60, "01:00"},
+        {75, "01:15"},
+        {3599, "59:59"},
+        {3725, "62:05"},
+        {6000, "100:00"},
+        // An overrun count-down: each part keeps its two digits after the sign.
+        {-5, "00:-05"},
+        {-60, "-01:00"},
+        {-65, "-01:-05"},
+        {-6000, "-100:00"},
     };
     for (const auto& [seconds, text] : cases)
         EXPECT_EQ(world_stats::timestring_return(seconds), text) << seconds;

@@ -10,6 +10,7 @@
 #include "engine/text/localization.hpp"
 #include "engine/text/localize.hpp"
 #include "engine/ui/text.hpp"
+#include "game/core/ids.hpp"
 #include "tests/game/support/game_run.hpp"
 
 namespace game {
@@ -149,10 +150,10 @@ TEST_F(Bank, TheKeypadOpensOnlyWithSomethingToMove) {
 TEST_F(Bank, TheKeypadOpensOverTheBankAndAsksForItsMode) {
     world().gold = 10;
     world().savings = 10;
-    world().ui_enter(6);
+    world().ui_enter(screen::bank);
     world().btn_enter_num(1);
-    EXPECT_TRUE(world().ui_arr[1]->active_self());
-    EXPECT_TRUE(world().ui_arr[6]->active_self());
+    EXPECT_TRUE(world().ui_arr[screen::keypad]->active_self());
+    EXPECT_TRUE(world().ui_arr[screen::bank]->active_self());
     EXPECT_EQ(world().enter_num_prompt->term, "main_bank_keypad_withdraw");
     EXPECT_EQ(world().text_enter_num->text, "0");
     world().btn_enter_num(0);

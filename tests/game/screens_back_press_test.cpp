@@ -6,6 +6,7 @@
 #include "engine/core/engine.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/ui/button.hpp"
+#include "game/core/ids.hpp"
 #include "game/ui/back_press_con.hpp"
 #include "game/ui/full_screen_dialog_base.hpp"
 #include "tests/game/screens_support.hpp"
@@ -77,11 +78,11 @@ protected:
 };
 
 TEST_F(GameBackPress, EscapeClosesTheScreenOnTop) {
-    world().ui_enter(6);
-    world().ui_enter(1);  // the keypad over the bank
+    world().ui_enter(screen::bank);
+    world().ui_enter(screen::keypad);
     press_back();
-    EXPECT_EQ(shown(), std::set<int>{6});
-    EXPECT_EQ(sounds("menu"), std::vector<int>{1});
+    EXPECT_EQ(shown(), std::set<int>{screen::bank});
+    EXPECT_EQ(sounds("menu"), std::vector<int>{menu_sound::close});
     press_back();
     EXPECT_TRUE(shown().empty());
     EXPECT_FALSE(exit_dialog().isShow());

@@ -8,6 +8,7 @@
 #include "engine/core/scene.hpp"
 #include "engine/text/localization.hpp"
 #include "engine/text/localize.hpp"
+#include "game/core/ids.hpp"
 #include "tests/game/screens_support.hpp"
 
 namespace game {
@@ -17,9 +18,18 @@ using test::ScreensTest;
 using Screens = std::set<int>;
 
 // What each number shows when it opens; any number not listed shows itself alone.
+constexpr int pocket = screen::zombie_machine;  // the pocket beside the counters
+constexpr int backdrop = screen::bag_backdrop;
 const std::map<int, Screens> companions = {
-    {7, {7, 15}},   {8, {8, 15}},   {10, {10, 15}}, {22, {22, 15}}, {14, {14, 15, 16}},
-    {15, {15, 16}}, {17, {17, 14}}, {18, {44}},     {23, {}},
+    {screen::store, {screen::store, pocket}},
+    {screen::stall, {screen::stall, pocket}},
+    {screen::magic_store, {screen::magic_store, pocket}},
+    {screen::second_store, {screen::second_store, pocket}},
+    {screen::bag, {screen::bag, pocket, backdrop}},
+    {screen::zombie_machine, {pocket, backdrop}},
+    {screen::junk_shop, {screen::junk_shop, screen::bag}},
+    {screen::settings, {screen::settings_page}},
+    {screen::none, {}},
 };
 
 Screens opened_by(int a) {
@@ -28,15 +38,15 @@ Screens opened_by(int a) {
 }
 
 TEST_F(ScreensTest, TheSceneHoldsEveryScreen) {
-    ASSERT_GE(world().ui_arr.size(), 49u);
+    ASSERT_GE(world().ui_arr.size(), size_t{screen::count});
     std::set<const eng::Object*> distinct;
     for (const auto& screen : world().ui_arr) {
         ASSERT_TRUE(screen);
         distinct.insert(screen.get());
     }
     EXPECT_EQ(distinct.size(), world().ui_arr.size());
-    EXPECT_EQ(world().ui_arr_sub.size(), 17u);
-    EXPECT_EQ(world().sound_menu.size(), 19u);
+    EXPECT_EQ(world().ui_arr_sub.size(), size_t{sub_panel::buy_plane_two} + 1);
+    EXPECT_EQ(world().sound_menu.size(), size_t{menu_sound::cookie} + 1);
 }
 
 TEST_F(ScreensTest, EveryWordOnTheScreensAndEffectsIsATerm) {
@@ -54,22 +64,29 @@ TEST_F(ScreensTest, EveryWordOnTheScreensAndEffectsIsATerm) {
 }
 
 TEST_F(ScreensTest, EachNumberShowsItsRowAndClosesTheOthersFirst) {
-    for (int a = 0; a < 49; ++a) {
+    for (int a = 0; a < screen::count; ++a) {
         world().ui_clear();
-        world().ui_enter(9);
+        world().ui_enter(screen::gamble);
         world().ui_enter(a);
         Screens expected = opened_by(a);
-        if (a < 2) expected.insert(9);  // the overlays open over what is shown
+        if (a <= screen::keypad) expected.insert(screen::gamble);  // the overlays open over it
         EXPECT_EQ(shown(), expected) << "screen " << a;
     }
 }
 
 TEST_F(ScreensTest, ClosingANumberTakesItsCompanionsAlong) {
+    const Screens bag = {screen::bag, pocket, backdrop};
     const std::map<int, Screens> closes = {
-        {14, {14, 15, 16}}, {15, {14, 15, 16}}, {16, {14, 15, 16}}, {17, {14, 15, 16, 17}},
-        {7, {7, 15}},       {8, {8, 15}},       {10, {10, 15}},     {22, {15, 22}},
+        {screen::bag, bag},
+        {screen::zombie_machine, bag},
+        {backdrop, bag},
+        {screen::junk_shop, {screen::bag, pocket, backdrop, screen::junk_shop}},
+        {screen::store, {screen::store, pocket}},
+        {screen::stall, {screen::stall, pocket}},
+        {screen::magic_store, {screen::magic_store, pocket}},
+        {screen::second_store, {pocket, screen::second_store}},
     };
-    for (int a = 0; a < 49; ++a) {
+    for (int a = 0; a < screen::count; ++a) {
         for (const auto& screen : world().ui_arr) screen->SetActive(true);
         world().ui_exit(a);
         const auto it = closes.find(a);
@@ -82,36 +99,37 @@ TEST_F(ScreensTest, ClosingANumberTakesItsCompanionsAlong) {
 }
 
 TEST_F(ScreensTest, ClosingTheSettingsByNumberLeavesTheSettingsPage) {
-    world().ui_enter(18);
-    world().ui_exit(18);
-    EXPECT_EQ(shown(), Screens{44});
+    world().ui_enter(screen::settings);
+    world().ui_exit(screen::settings);
+    EXPECT_EQ(shown(), Screens{screen::settings_page});
 }
 
 TEST_F(ScreensTest, EveryChangeOfAScreensFlagIsTracedOnce) {
-    world().ui_enter(7);
-    world().ui_enter(7);  // closes both, then shows both again
-    world().ui_exit(9);   // already hidden: no change
+    world().ui_enter(screen::store);
+    world().ui_enter(screen::store);  // closes both, then shows both again
+    world().ui_exit(screen::gamble);  // already hidden: no change
     std::vector<std::pair<int, bool>> changes;
     for (const auto& e : events("screen")) changes.emplace_back(e["index"], e["shown"]);
-    const std::vector<std::pair<int, bool>> expected = {{7, true},   {15, true}, {7, false},
-                                                        {15, false}, {7, true},  {15, true}};
+    const std::vector<std::pair<int, bool>> expected = {{screen::store, true},  {pocket, true},
+                                                        {screen::store, false}, {pocket, false},
+                                                        {screen::store, true},  {pocket, true}};
     EXPECT_EQ(changes, expected);
     EXPECT_EQ(world().ui_navi, 1);
 }
 
 TEST_F(ScreensTest, ClearingLeavesSubPanelsAndHelpPagesAlone) {
-    world().ui_enter(12);
-    world().ui_sub_enter(3);
+    world().ui_enter(screen::talk);
+    world().ui_sub_enter(sub_panel::quest_21);
     world().ui_clear();
     EXPECT_TRUE(shown().empty());
-    EXPECT_TRUE(world().ui_arr_sub[3]->active_self());
+    EXPECT_TRUE(world().ui_arr_sub[sub_panel::quest_21]->active_self());
     EXPECT_TRUE(world().help_tab[0]->active_self());
 }
 
 TEST_F(ScreensTest, AnUnknownNumberChangesNothing) {
-    world().ui_enter(12);
+    world().ui_enter(screen::talk);
     mark();
-    for (int a : {-1, 49, 1000}) {
+    for (int a : {-1, screen::count, 1000}) {
         world().ui_enter(a);
         world().ui_exit(a);
         world().ui_enter_with_sound(a);
@@ -120,7 +138,7 @@ TEST_F(ScreensTest, AnUnknownNumberChangesNothing) {
         world().btn_help_tab(a);
         world().sound_play(a);
     }
-    EXPECT_EQ(shown(), Screens{12});
+    EXPECT_EQ(shown(), Screens{screen::talk});
     EXPECT_TRUE(events("sound").empty());
     EXPECT_EQ(haptics(), 0);
     EXPECT_FALSE(events("log").empty());
@@ -134,9 +152,12 @@ TEST_F(ScreensTest, TheSoundVariantsBuzzAndPlayTheirMenuSound) {
         int haptic;
     };
     const Case cases[] = {
-        {&world_stats::ui_enter_with_sound, 9, 0, 1}, {&world_stats::ui_enter_with_talk, 9, 3, 1},
-        {&world_stats::ui_exit_with_sound, 9, 1, 1},  {&world_stats::ui_exit_with_sound, 26, 1, 1},
-        {&world_stats::ui_exit_with_sound, 27, 1, 0}, {&world_stats::ui_exit_with_sound, 28, 1, 0},
+        {&world_stats::ui_enter_with_sound, screen::gamble, menu_sound::open, 1},
+        {&world_stats::ui_enter_with_talk, screen::gamble, menu_sound::talk, 1},
+        {&world_stats::ui_exit_with_sound, screen::gamble, menu_sound::close, 1},
+        {&world_stats::ui_exit_with_sound, screen::machine_help, menu_sound::close, 1},
+        {&world_stats::ui_exit_with_sound, screen::gold_machine, menu_sound::close, 0},
+        {&world_stats::ui_exit_with_sound, screen::drug_machine, menu_sound::close, 0},
     };
     for (const Case& c : cases) {
         world().ui_enter(c.screen);
@@ -148,7 +169,7 @@ TEST_F(ScreensTest, TheSoundVariantsBuzzAndPlayTheirMenuSound) {
 }
 
 TEST_F(ScreensTest, SubPanelsShowOneAtATime) {
-    for (int a : {0, 8, 16}) {
+    for (int a : {sub_panel::sleep, sub_panel::repair_gold, sub_panel::buy_plane_two}) {
         world().ui_sub_enter(a);
         for (int i = 0; i < static_cast<int>(world().ui_arr_sub.size()); ++i)
             EXPECT_EQ(world().ui_arr_sub[i]->active_self(), i == a) << a << " " << i;
@@ -161,7 +182,7 @@ TEST_F(ScreensTest, HelpTabsShowTheirPageAndLookWithATapSound) {
         EXPECT_EQ(world().help_tab[i]->active_self(), i == 2);
         EXPECT_EQ(world().help_tab_btn[i]->active_self(), i == 2);
     }
-    EXPECT_EQ(sounds("menu"), std::vector<int>{2});
+    EXPECT_EQ(sounds("menu"), std::vector<int>{menu_sound::tap});
 }
 
 TEST_F(ScreensTest, HudModeSetsSwitchByButton) {
@@ -179,7 +200,7 @@ TEST_F(ScreensTest, HudModeSetsSwitchByButton) {
     EXPECT_EQ(sets(), (std::vector<bool>{false, false, true}));
     world().interface_btn(3);
     EXPECT_EQ(sets(), (std::vector<bool>{false, false, true}));
-    world().ui_enter(9);
+    world().ui_enter(screen::gamble);
     world().interface_btn(2);
     EXPECT_TRUE(shown().empty());
     EXPECT_EQ(sets(), (std::vector<bool>{false, false, true}));
@@ -192,22 +213,37 @@ TEST_F(ScreensTest, TalkTargetsOpenTheirScreens) {
         int sub_panel;
     };
     const Row rows[] = {
-        {"01_buyer_h2", 17, -1},         {"02_sot_h2", 5, -1},
-        {"box_machine_zombie", 15, -1},  {"04_bank_h", 6, -1},
-        {"05_gamble_h", 9, -1},          {"06_pub_h", 4, -1},
-        {"10_store_h", 7, -1},           {"12_store2_h", 22, -1},
-        {"07_stall_h2", 8, -1},          {"09_masic_h2", 10, -1},
-        {"icon_in_sleep", 12, 0},        {"11_trade_quest", 12, 1},
-        {"npc_20_quest", 12, 2},         {"npc_21_quest", 12, 3},
-        {"npc_26_quest", 12, 4},         {"npc_29_quest", 12, 5},
-        {"npc_59_quest", 12, 6},         {"01_exchanger", 12, 7},
-        {"repair_gold_col", 35, 8},      {"repair_drug_col", 35, 9},
-        {"repair_ZHP_col", 35, 10},      {"npc_33_buyfood", 12, 11},
-        {"npc_60_quest", 12, 12},        {"npc_34_buydrug", 12, 13},
-        {"npc_35_battle", 12, 14},       {"npc_36_buyfeiji", 12, 15},
-        {"npc_37_buyfeiji01", 12, 16},   {"box_machine_help", 26, -1},
-        {"box_machine_gold", 27, -1},    {"box_machine_drug", 28, -1},
-        {"box_machine_vaccine", 30, -1},
+        {"01_buyer_h2", screen::junk_shop, -1},
+        {"02_sot_h2", screen::cart_shop, -1},
+        {"box_machine_zombie", screen::zombie_machine, -1},
+        {"04_bank_h", screen::bank, -1},
+        {"05_gamble_h", screen::gamble, -1},
+        {"06_pub_h", screen::pub, -1},
+        {"10_store_h", screen::store, -1},
+        {"12_store2_h", screen::second_store, -1},
+        {"07_stall_h2", screen::stall, -1},
+        {"09_masic_h2", screen::magic_store, -1},
+        {"icon_in_sleep", screen::talk, sub_panel::sleep},
+        {"11_trade_quest", screen::talk, sub_panel::trade_quest},
+        {"npc_20_quest", screen::talk, sub_panel::quest_20},
+        {"npc_21_quest", screen::talk, sub_panel::quest_21},
+        {"npc_26_quest", screen::talk, sub_panel::quest_26},
+        {"npc_29_quest", screen::talk, sub_panel::quest_29},
+        {"npc_59_quest", screen::talk, sub_panel::quest_59},
+        {"01_exchanger", screen::talk, sub_panel::exchanger},
+        {"repair_gold_col", screen::repair, sub_panel::repair_gold},
+        {"repair_drug_col", screen::repair, sub_panel::repair_drug},
+        {"repair_ZHP_col", screen::repair, sub_panel::repair_generator},
+        {"npc_33_buyfood", screen::talk, sub_panel::buy_food},
+        {"npc_60_quest", screen::talk, sub_panel::quest_60},
+        {"npc_34_buydrug", screen::talk, sub_panel::buy_drug},
+        {"npc_35_battle", screen::talk, sub_panel::battle_offer},
+        {"npc_36_buyfeiji", screen::talk, sub_panel::buy_plane},
+        {"npc_37_buyfeiji01", screen::talk, sub_panel::buy_plane_two},
+        {"box_machine_help", screen::machine_help, -1},
+        {"box_machine_gold", screen::gold_machine, -1},
+        {"box_machine_drug", screen::drug_machine, -1},
+        {"box_machine_vaccine", screen::vaccine_machine, -1},
     };
     EXPECT_EQ(world().talk_target_arr.size(), std::size(rows));
     for (const Row& r : rows) {
@@ -225,13 +261,18 @@ TEST_F(ScreensTest, TalkTargetsOpenTheirScreens) {
     EXPECT_EQ(world().talk_target_of("npc_99_nobody"), nullptr);
 }
 
-TEST_F(ScreensTest, TalkScreensAbove25AndTheZombieMachineOpenWithTheScreenSound) {
-    for (const auto& [screen, sound] :
-         std::map<int, int>{{26, 0}, {30, 0}, {15, 0}, {25, 3}, {12, 3}, {4, 3}}) {
+TEST_F(ScreensTest, TalkScreensAboveTheDiaryAndTheZombieMachineOpenWithTheScreenSound) {
+    for (const auto& [number, sound] :
+         std::map<int, int>{{screen::machine_help, menu_sound::open},
+                            {screen::vaccine_machine, menu_sound::open},
+                            {screen::zombie_machine, menu_sound::open},
+                            {screen::diary, menu_sound::talk},
+                            {screen::talk, menu_sound::talk},
+                            {screen::pub, menu_sound::talk}}) {
         mark();
-        world().enter_talk_screen(screen);
-        EXPECT_EQ(sounds("menu"), std::vector<int>{sound}) << screen;
-        EXPECT_EQ(shown(), opened_by(screen)) << screen;
+        world().enter_talk_screen(number);
+        EXPECT_EQ(sounds("menu"), std::vector<int>{sound}) << number;
+        EXPECT_EQ(shown(), opened_by(number)) << number;
     }
 }
 

@@ -5,7 +5,9 @@
 #include "engine/core/scene.hpp"
 #include "engine/text/localization.hpp"
 #include "engine/ui/text.hpp"
+#include "game/core/ids.hpp"
 #include "game/core/singletone.hpp"
+#include "game/field/player.hpp"
 #include "game/ui/notice_kinds.hpp"
 #include "game/ui/term_format.hpp"
 #include "tests/game/screens_support.hpp"
@@ -17,25 +19,49 @@ class Notices : public test::ScreensTest {
 protected:
     void TearDown() override { test::reset_settings(); }
     const std::string& line() { return world().effect_text->text; }
-    eng::Object& effect_object(int i) { return *world().effect_object_arr[i]; }
+    eng::Object& effect_object_at(int i) { return *world().effect_object_arr[i]; }
+    eng::Object& notice_box() { return effect_object_at(effect_object::notice_box); }
 };
 
 TEST(NoticeKinds, EveryKindOfTheTableHasItsTermAndTheOthersNone) {
+    using namespace notice;
     const std::map<int, std::string> terms = {
-        {0, "effect_weight"},       {1, "effect_cartfull"},      {2, "effect_pocketfull"},
-        {3, "effect_position"},     {4, "effect_skillpoint"},    {5, "effect_feedwife"},
-        {6, "effect_bank"},         {8, "effect_deadzombie"},    {10, "effect_diamond"},
-        {12, "effect_item"},        {13, "effect_money"},        {14, "effect_medicines"},
-        {15, "effect_addelay"},     {17, "effect_deep"},         {18, "effect_change"},
-        {20, "effect_zhp"},         {22, "effect_network"},      {23, "effect_boygone"},
-        {24, "effect_bankrefresh"}, {25, "effect_equipment"},    {26, "_new_zhengzai"},
-        {27, "effect_limitcoins"},  {28, "effect_limitrefresh"}, {29, "effect_limittrade"},
-        {30, "effect_coins"},       {31, "daily_text_tips"},     {32, "effect_daily2"},
-        {33, "effect_daily3"},      {34, "effect_daily4"},       {35, "effect_daily5"},
-        {36, "effect_daily6"},      {37, "effect_daily7"},       {39, "effect_drop_tips"},
-        {40, "effect_feed_tips"},
+        {weight, "effect_weight"},
+        {cartfull, "effect_cartfull"},
+        {pocketfull, "effect_pocketfull"},
+        {position, "effect_position"},
+        {skillpoint, "effect_skillpoint"},
+        {feedwife, "effect_feedwife"},
+        {bank, "effect_bank"},
+        {deadzombie, "effect_deadzombie"},
+        {diamond, "effect_diamond"},
+        {item, "effect_item"},
+        {money, "effect_money"},
+        {medicines, "effect_medicines"},
+        {ad_delay, "effect_addelay"},
+        {deep, "effect_deep"},
+        {change, "effect_change"},
+        {zhp, "effect_zhp"},
+        {network, "effect_network"},
+        {boygone, "effect_boygone"},
+        {bankrefresh, "effect_bankrefresh"},
+        {equipment, "effect_equipment"},
+        {running, "_new_zhengzai"},
+        {limitcoins, "effect_limitcoins"},
+        {limitrefresh, "effect_limitrefresh"},
+        {limittrade, "effect_limittrade"},
+        {coins, "effect_coins"},
+        {daily_tips, "daily_text_tips"},
+        {daily2, "effect_daily2"},
+        {daily2 + 1, "effect_daily3"},
+        {daily2 + 2, "effect_daily4"},
+        {daily2 + 3, "effect_daily5"},
+        {daily2 + 4, "effect_daily6"},
+        {daily7, "effect_daily7"},
+        {drop_tips, "effect_drop_tips"},
+        {feed_tips, "effect_feed_tips"},
     };
-    for (int kind = -2; kind <= 42; ++kind) {
+    for (int kind = weight - 2; kind <= feed_tips + 2; ++kind) {
         const auto it = terms.find(kind);
         const std::optional<std::string_view> term = notice::term(kind);
         if (it == terms.end())
@@ -47,15 +73,15 @@ TEST(NoticeKinds, EveryKindOfTheTableHasItsTermAndTheOthersNone) {
 
 TEST_F(Notices, EachKindShowsItsTermInTheCurrentLanguageWithTheNoticeSound) {
     const eng::Localization& words = run.engine().localization();
-    for (int kind = 0; kind <= 40; ++kind) {
+    for (int kind = notice::weight; kind <= notice::feed_tips; ++kind) {
         const std::optional<std::string_view> term = notice::term(kind);
         if (!term || kind == notice::ad_delay) continue;
         mark();
         world().effect_systemtext(kind);
         ASSERT_TRUE(words.has(*term)) << *term;
         EXPECT_EQ(line(), words.Get(*term)) << kind;
-        EXPECT_EQ(sounds("effect"), std::vector<int>{0}) << kind;
-        EXPECT_EQ(triggers(effect_object(1)), std::vector<std::string>{"text"}) << kind;
+        EXPECT_EQ(sounds("effect"), std::vector<int>{effect_sound::notice}) << kind;
+        EXPECT_EQ(triggers(notice_box()), std::vector<std::string>{"text"}) << kind;
         const auto notice = events("notice");
         ASSERT_EQ(notice.size(), 1u);
         EXPECT_EQ(notice[0]["value"], kind);
@@ -82,7 +108,7 @@ TEST_F(Notices, TheNewDayShowsTheDayWithTwoDigitsAndNoSound) {
         world().effect_systemtext(notice::new_day);
         EXPECT_EQ(line(), shown);
         EXPECT_TRUE(events("sound").empty()) << day;
-        EXPECT_EQ(triggers(effect_object(1)), std::vector<std::string>{"text"});
+        EXPECT_EQ(triggers(notice_box()), std::vector<std::string>{"text"});
     }
 }
 
@@ -93,20 +119,22 @@ TEST_F(Notices, AKindWithoutATermPopsThePreviousLine) {
         mark();
         world().effect_systemtext(kind);
         EXPECT_EQ(line(), previous) << kind;
-        EXPECT_EQ(sounds("effect"), std::vector<int>{0}) << kind;
-        EXPECT_EQ(triggers(effect_object(1)), std::vector<std::string>{"text"}) << kind;
+        EXPECT_EQ(sounds("effect"), std::vector<int>{effect_sound::notice}) << kind;
+        EXPECT_EQ(triggers(notice_box()), std::vector<std::string>{"text"}) << kind;
     }
 }
 
 TEST(NoticeDrinkButton, AnyNoticeReleasesItUnlessItIsHeldBack) {
     struct Case {
         int tutorial;
-        bool fever, ad_fever;
+        bool fever, ad_fever, auto_play;
         bool shown;
     };
     const Case cases[] = {
-        {8, false, false, true},  {9, false, false, true}, {7, false, false, false},
-        {0, false, false, false}, {8, true, false, false}, {8, false, true, false},
+        {8, false, false, false, true},  {9, false, false, false, true},
+        {7, false, false, false, false}, {0, false, false, false, false},
+        {8, true, false, false, false},  {8, false, true, false, false},
+        {8, false, false, true, false},  // the auto-attack item owned
     };
     for (const Case& c : cases) {
         test::GameRun run;  // nothing stored yet
@@ -117,10 +145,12 @@ TEST(NoticeDrinkButton, AnyNoticeReleasesItUnlessItIsHeldBack) {
         singletone::Instance().On_tutorial = c.tutorial;
         w.IsInFever = c.fever;
         w.m_bIsWatchAdFever = c.ad_fever;
-        for (int kind : {notice::money, notice::new_day, 9}) {
+        run.find<player>().canAutoPlay = c.auto_play;
+        for (int kind : {notice::money, notice::new_day, 9}) {  // 9 has no term
             drink.SetActive(!c.shown);
             w.effect_systemtext(kind);
-            EXPECT_EQ(drink.active_self(), c.shown) << c.tutorial << c.fever << c.ad_fever << kind;
+            EXPECT_EQ(drink.active_self(), c.shown)
+                << c.tutorial << c.fever << c.ad_fever << c.auto_play << kind;
         }
         EXPECT_EQ(w.IsShowDrinkBtn, c.shown ? 1 : 0);
         EXPECT_EQ(run.store().has(keys::showdrink), c.shown);
@@ -137,29 +167,30 @@ TEST_F(Notices, EveryEffectPlaysItsTriggerAndSound) {
         const char* list;  // "" none
         int sound;
     };
-    const auto effect = [](int n) { return [n](world_stats& w) { w.effect(n); }; };
+    const auto play = [](int n) { return [n](world_stats& w) { w.effect(n); }; };
+    using namespace effect_object;
     const Case cases[] = {
-        {effect(0), 2, "teleport", "menu", 7},
-        {effect(1), 0, "sleep", "menu", 13},
-        {effect(2), 0, "vaccine", "menu", 6},
-        {effect(3), 0, "itemget", "", 0},
-        {effect(4), 0, "fever", "effect", 5},
-        {effect(5), 0, "money", "effect", 4},
-        {effect(6), 0, "dia", "effect", 4},
-        {effect(8), 0, "celebration", "effect", 2},
-        {&world_stats::effect_damage, 0, "damage", "effect", 1},
-        {&world_stats::effect_battle, 0, "battle", "", 0},
-        {&world_stats::effect_refresh, 3, "refresh", "", 0},
-        {&world_stats::effect_success, 5, "success", "", 0},
-        {&world_stats::effect_level, 5, "levelup", "effect", 2},
-        {&world_stats::effect_complete, 5, "complete", "", 0},
-        {&world_stats::effect_yum, 5, "yum", "menu", 5},
+        {play(effect::teleport), teleport, "teleport", "menu", menu_sound::teleport},
+        {play(effect::sleep), general, "sleep", "menu", menu_sound::sleep},
+        {play(effect::vaccine), general, "vaccine", "menu", menu_sound::vaccine},
+        {play(effect::loot), general, "itemget", "", 0},
+        {play(effect::fever), general, "fever", "effect", effect_sound::fever},
+        {play(effect::money), general, "money", "effect", effect_sound::money},
+        {play(effect::diamonds), general, "dia", "effect", effect_sound::money},
+        {play(effect::celebration), general, "celebration", "effect", effect_sound::celebration},
+        {&world_stats::effect_damage, general, "damage", "effect", effect_sound::damage},
+        {&world_stats::effect_battle, general, "battle", "", 0},
+        {&world_stats::effect_refresh, refresh, "refresh", "", 0},
+        {&world_stats::effect_success, banners, "success", "", 0},
+        {&world_stats::effect_level, banners, "levelup", "effect", effect_sound::celebration},
+        {&world_stats::effect_complete, banners, "complete", "", 0},
+        {&world_stats::effect_yum, banners, "yum", "menu", menu_sound::yum},
     };
     for (const Case& c : cases) {
         mark();
         c.play(world());
         EXPECT_EQ(events("trigger").size(), 1u) << c.trigger;
-        EXPECT_EQ(triggers(effect_object(c.object)), std::vector<std::string>{c.trigger});
+        EXPECT_EQ(triggers(effect_object_at(c.object)), std::vector<std::string>{c.trigger});
         std::vector<nlohmann::json> played = events("sound");
         if (std::string(c.list).empty()) {
             EXPECT_TRUE(played.empty()) << c.trigger;
@@ -182,7 +213,7 @@ TEST_F(Notices, AnUnlistedEffectDoesNothing) {
 
 TEST_F(Notices, TheEffectObjectsPlayWhatTheyAreTriggered) {
     // Each trigger reaches a state of its own that plays and returns to rest.
-    world().effect(1);
+    world().effect(effect::sleep);
     world().effect_level();
     world().effect_systemtext(notice::money);
     run.frames(2);
@@ -201,9 +232,9 @@ TEST_F(Notices, StartUpTakesEveryEffectAnimator) {
     const eng::Ref<eng::Animator> world_stats::*animators[] = {
         &world_stats::anim_effect_00, &world_stats::anim_effect_01, &world_stats::anim_effect_02,
         &world_stats::anim_effect_03, &world_stats::anim_effect_04, &world_stats::anim_effect_05};
-    for (int i = 0; i < 6; ++i) {
+    for (int i = 0; i < effect_object::count; ++i) {
         ASSERT_TRUE(world().*animators[i]) << i;
-        EXPECT_EQ(&(world().*animators[i])->object(), &effect_object(i)) << i;
+        EXPECT_EQ(&(world().*animators[i])->object(), &effect_object_at(i)) << i;
     }
 }
 

@@ -1,5 +1,6 @@
 // Opens the play window (under Xvfb in the tests), presents a few frames, takes a
-// screenshot with F12 and one by call, and checks that they show what was drawn.
+// screenshot with F12 (asked for through the input, written as the engine writes it) and
+// one by call, and checks that they show what was drawn.
 //   sdl_window_check OUT_DIR
 // Exits 0 when everything holds, 1 (with the reason) when not.
 #include <SDL.h>
@@ -8,6 +9,7 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "engine/core/screenshots.hpp"
 #include "engine/input/input.hpp"
 #include "engine/scene/assets.hpp"
 #include "engine/sdl/sdl_backend.hpp"
@@ -51,7 +53,6 @@ int main(int argc, char** argv) {
     assets.scan(SCRAPHEART_TEST_DATA, fs::path(SCRAPHEART_TEST_DATA) / "assets");
     eng::SdlOptions options;
     options.size = {640, 360};
-    options.screenshot_dir = out / "screenshots";
     std::unique_ptr<eng::SdlBackend> window;
     try {
         window = std::make_unique<eng::SdlBackend>(options);
@@ -75,13 +76,22 @@ int main(int argc, char** argv) {
     label.box = {10, 10, 300, 40};
     list.commands.push_back({eng::DrawCommand::Kind::Text, {}, label});
 
+    const eng::Screenshots screenshots(out / "screenshots", {});
     eng::Input input;
+    int asked = 0;
     for (int frame = 0; frame < 5; ++frame) {
         if (frame == 3) press(SDL_SCANCODE_F12);
         window->poll(input);
         window->present(list, assets);
+        if (input.screenshot_pressed()) {
+            ++asked;
+            std::string error;
+            if (!screenshots.write(*window, screenshots.fresh_name(), error))
+                return fail("F12 screenshot: " + error);
+        }
         input.end_frame();
     }
+    if (asked != 1) return fail("F12 asked for " + std::to_string(asked) + " screenshots");
     if (window->quit_requested()) return fail("quit requested without a close");
 
     const fs::path shot = out / "called.png";
@@ -91,7 +101,7 @@ int main(int argc, char** argv) {
 
     int f12_shots = 0;
     std::error_code ec;
-    for (const auto& entry : fs::directory_iterator(options.screenshot_dir, ec)) {
+    for (const auto& entry : fs::directory_iterator(screenshots.folder(), ec)) {
         ++f12_shots;
         if (!entry.path().filename().string().starts_with("scrapheart-"))
             return fail("F12 screenshot named " + entry.path().string());

@@ -1,7 +1,9 @@
 #pragma once
 // Small helpers shared by the store's tests: a scratch folder and direct access to the
 // database file, as a player with an SQLite browser would have.
+#include <signal.h>
 #include <sqlite3.h>
+#include <sys/resource.h>
 
 #include <filesystem>
 #include <fstream>
@@ -38,6 +40,24 @@ inline std::vector<std::string> files_containing(const std::filesystem::path& di
     }
     return names;
 }
+
+// Caps the size of every file this process writes, as a nearly full disk would.
+class FileSizeCap {
+public:
+    explicit FileSizeCap(rlim_t bytes) {
+        ::signal(SIGXFSZ, SIG_IGN);  // a write past the cap then fails instead of killing us
+        ::getrlimit(RLIMIT_FSIZE, &previous_);
+        rlimit capped = previous_;
+        capped.rlim_cur = bytes;
+        ::setrlimit(RLIMIT_FSIZE, &capped);
+    }
+    ~FileSizeCap() { ::setrlimit(RLIMIT_FSIZE, &previous_); }
+    FileSizeCap(const FileSizeCap&) = delete;
+    FileSizeCap& operator=(const FileSizeCap&) = delete;
+
+private:
+    rlimit previous_{};
+};
 
 // A connection of our own to a store file that no PrefStore has open.
 class RawDb {

@@ -617,8 +617,9 @@ def rect(pos=(0, 0), size_=(100, 100), anchor=(0.5, 0.5), pivot=(0.5, 0.5), stre
     return c
 
 
-def image(picture=None, color=None, filled=False, aspect=False):
-    c = {"type": "Image", "raycastTarget": False}
+def image(picture=None, color=None, filled=False, aspect=False, target=False):
+    """A picture; only a button's own picture (`target`) takes the pointer."""
+    c = {"type": "Image", "raycastTarget": target}
     if picture:
         c["sprite"] = picture
     if color:
@@ -702,12 +703,18 @@ MAP_PLACES = [(420, 590), (560, 240), (790, 200), (1030, 250), (1110, 470), (990
 MAP_SCALE = 0.2
 
 
+def open_screen_button(screen):
+    return {"type": "Button", "onClick": [{"target": "/World", "op": "world_stats.ui_enter_with_sound",
+                                           "args": [screen]}]}
+
+
 def minimap():
     markers = [w("Marker_%02d" % i, rect((x * MAP_SCALE, -y * MAP_SCALE), (32, 40), CORNER, (0.5, 0)),
                  [image("hud/minimee", aspect=True)], active=(i == 13))
                for i, (x, y) in enumerate(MAP_PLACES)]
+    # A tap on the mini-map opens the map screen (11).
     return w("Map", rect((20, -560), (1400 * MAP_SCALE, 800 * MAP_SCALE), TOP_LEFT, (0, 1)),
-             [image("hud/map")], markers)
+             [image("hud/map", target=True), open_screen_button(11)], markers)
 
 
 # The day: 720 one-second ticks of 0.0015 units (12 minutes); evening from 55 %, night from
@@ -775,9 +782,7 @@ def menu():
             children.append(w("New", rect((-8, -8), (48, 48), (1, 1), (0.5, 0.5)), [image("ui/badge_new")],
                               active=False))
         out.append(w(name, rect((-30 / k, -200 / k - 136 * i), (120, 120), (1, 1), (1, 1)),
-                     [image("ui/button_icon"),
-                      {"type": "Button", "onClick": [{"target": "/World", "op": "world_stats.ui_enter_with_sound",
-                                                      "args": [screen]}]}], children))
+                     [image("ui/button_icon", target=True), open_screen_button(screen)], children))
     return corner_group("Menu", k, out)
 
 

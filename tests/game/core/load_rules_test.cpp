@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/object.hpp"
+#include "game/core/ids.hpp"
 #include "tests/game/support/game_run.hpp"
 
 namespace game {
@@ -143,11 +144,12 @@ TEST_F(LoadRules, HealthRestsAtHomeAndTheGeneratorChargesAnywhere) {
         float generator_after;
     };
     const Case cases[] = {
-        {22, "50", 30, 80, 530},                         // at home: +30 s of rest
-        {5, "50", 30, 50, 530},                          // in the field: no rest
-        {20, "50", 30, 50, 530},                         // sheltered is not home
-        {5, "15", 0, 35, 500},                           // too weak to go on: back up to 35
-        {5, "16", 0, 16, 500},   {22, "5", 5, 35, 505},  // 10 after the rest is still too weak
+        {area::home, "50", 30, 80, 530},         // at home: +30 s of rest
+        {area::quiet_field, "50", 30, 50, 530},  // in the field: no rest
+        {area::town_street, "50", 30, 50, 530},  // sheltered is not home
+        {area::quiet_field, "15", 0, 35, 500},   // too weak to go on: back up to 35
+        {area::quiet_field, "16", 0, 16, 500},
+        {area::home, "5", 5, 35, 505},  // 10 after the rest is still too weak
     };
     for (const Case& c : cases) {
         stored(keys::Player_HP, c.health);

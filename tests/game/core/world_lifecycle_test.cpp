@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/object.hpp"
+#include "engine/ui/rect_transform.hpp"
 #include "game/core/game_script.hpp"
 #include "game/core/screen_layout.hpp"
 #include "game/field/player.hpp"
@@ -86,15 +87,19 @@ TEST(TallScreen, MovesTheHudButtonsAtStartUp) {
         for (const char* name : {"fever_ad", "auto_ad", "free_coins"})
             w.watchadbtn.push_back(&scene.CreateObject(name));
         w.firFrame = &scene.CreateObject("firFrame");
-        w.btnTujian = &scene.CreateObject("btnTujian");
         w.christmasGift = &scene.CreateObject("christmasGift");
+        // The diary button is the scene's own: a widget, moved by its anchored position.
+        ASSERT_EQ(w.btnTujian.get(), scene.Find("/HUD/Menu/Diary"));
+        auto& diary = *w.btnTujian->GetComponent<eng::RectTransform>();
+        const eng::Vec2 diary_at = diary.anchoredPosition;
         run.frames(1);
         const float down = c.tall ? -16 : 0;
         EXPECT_FLOAT_EQ(w.watchadbtn[0]->localPosition.y, down);
         EXPECT_FLOAT_EQ(w.watchadbtn[1]->localPosition.y, down);
         EXPECT_FLOAT_EQ(w.watchadbtn[2]->localPosition.y, down - 6);  // on every screen
         EXPECT_FLOAT_EQ(w.firFrame->localPosition.y, down);
-        EXPECT_FLOAT_EQ(w.btnTujian->localPosition.y, down);
+        EXPECT_FLOAT_EQ(diary.anchoredPosition.y, diary_at.y + down);
+        EXPECT_FLOAT_EQ(diary.anchoredPosition.x, diary_at.x);
         EXPECT_FLOAT_EQ(w.christmasGift->localPosition.y, c.tall ? 3 : 0);
     }
 }

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "field_support.hpp"
+#include "game/core/ids.hpp"
 #include "game/economy/inven_stats.hpp"
 
 namespace game::test {
@@ -56,10 +57,10 @@ TEST_F(HeroAction, TheActionKeyPressesTheButtonAsAFingerWould) {
     stand_at("/Town/Area20/Buildings/04_bank_h");
     run.engine().input().set_action(true);
     run.frames(1);
-    EXPECT_EQ(shown(), std::set<int>{6});
+    EXPECT_EQ(shown(), std::set<int>{screen::bank});
     EXPECT_EQ(button(), "hud/action_button_pressed");
     run.frames(2);  // held, it does not press again
-    EXPECT_EQ(sounds("menu"), std::vector<int>{3});
+    EXPECT_EQ(sounds("menu"), std::vector<int>{menu_sound::talk});
     run.engine().input().set_action(false);
     run.frames(1);
     EXPECT_EQ(button(), "hud/action_button");

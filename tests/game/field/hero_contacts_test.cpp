@@ -11,6 +11,7 @@
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/text/localization.hpp"
 #include "field_support.hpp"
+#include "game/core/ids.hpp"
 #include "game/core/singletone.hpp"
 #include "game/field/player_stats.hpp"
 
@@ -32,12 +33,14 @@ TEST_F(HeroContacts, ATalkTargetGivesTheButtonItsScreen) {
         int sound;      ///< the menu sound of the opening
     };
     const Case cases[] = {
-        {"/Town/Area20/Buildings/04_bank_h", 8, 1, 6, -1, 3},
-        {"/Town/Area20/Townspeople/npc_20_quest", 8, 1, 12, 2, 3},
-        {"/Town/Area21/Townspeople/npc_37_buyfeiji01", 8, 1, 12, 16, 3},
-        {"/Town/Area22/box_machine_vaccine", 8, 1, 30, -1, 0},
-        {"/Town/Area22/icon_in_sleep", 8, 1, 12, 0, 3},
-        {"/Town/Area22/box_machine_zombie", 6, 1, 15, -1, 0},
+        {"/Town/Area20/Buildings/04_bank_h", 8, 1, screen::bank, -1, menu_sound::talk},
+        {"/Town/Area20/Townspeople/npc_20_quest", 8, 1, screen::talk, sub_panel::quest_20,
+         menu_sound::talk},
+        {"/Town/Area21/Townspeople/npc_37_buyfeiji01", 8, 1, screen::talk, sub_panel::buy_plane_two,
+         menu_sound::talk},
+        {"/Town/Area22/box_machine_vaccine", 8, 1, screen::vaccine_machine, -1, menu_sound::open},
+        {"/Town/Area22/icon_in_sleep", 8, 1, screen::talk, sub_panel::sleep, menu_sound::talk},
+        {"/Town/Area22/box_machine_zombie", 6, 1, screen::zombie_machine, -1, menu_sound::open},
         {"/Town/Area22/box_machine_zombie", 5, 0, -1, -1, -1},
     };
     for (const Case& c : cases) {
@@ -75,7 +78,7 @@ TEST_F(HeroContacts, ANameMissingFromTheTableKeepsThePreviousScreen) {
     stand_at("/Town/Area20/Buildings/boarded_up");
     EXPECT_EQ(hero().coll, 1);
     EXPECT_EQ(action_icon(), talk_icon);
-    EXPECT_EQ(hero().coll_num, 6);
+    EXPECT_EQ(hero().coll_num, screen::bank);
 }
 
 TEST_F(HeroContacts, LeavingAPileInsideATalkZoneGivesBackTheSwing) {
@@ -95,12 +98,12 @@ TEST_F(HeroContacts, APassageGivesTheTravelButtonAndItsDestination) {
     stand_at("/Town/Area20/Passages/to_area21");
     EXPECT_EQ(hero().coll, 2);
     EXPECT_EQ(action_icon(), "hud/action_travel");
-    EXPECT_EQ(world().playerGPS_target, 21);
+    EXPECT_EQ(world().playerGPS_target, area::shelter);
     const int spot = hero().spot_stats;
     ASSERT_NE(spot, 0);
     press_action();
     release_action();
-    EXPECT_EQ(world().playerGPS, 21);
+    EXPECT_EQ(world().playerGPS, area::shelter);
     EXPECT_EQ(body().position().x, hero().spot_object[static_cast<size_t>(spot)]->position().x);
     run.frames(2);
     EXPECT_EQ(hero().coll, 0);
@@ -108,31 +111,33 @@ TEST_F(HeroContacts, APassageGivesTheTravelButtonAndItsDestination) {
     EXPECT_EQ(action_icon(), swing_icon);
 }
 
-TEST_F(HeroContacts, DeepNightShutsSpot70ButTheScreensStillClose) {
+TEST_F(HeroContacts, DeepNightShutsTheStationWayInButTheScreensStillClose) {
     struct Case {
         int time;
         int spot;
         bool moves;
     };
-    const Case cases[] = {{3, 70, false}, {2, 70, true}, {3, 47, true}};
+    const Case cases[] = {
+        {3, spot::station_way_in, false}, {2, spot::station_way_in, true}, {3, 47, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.spot) + " in phase " + std::to_string(c.time));
         stand_clear();
         world().time_stats = c.time;
-        world().playerGPS = 20;
-        world().playerGPS_target = 4;
-        world().ui_enter(6);
+        world().playerGPS = area::town_street;
+        world().playerGPS_target = area::quiet_field;
+        world().ui_enter(screen::bank);
         mark();
         const float from = body().position().x;
         hero().move_spot(c.spot);
         const float to = hero().spot_object[static_cast<size_t>(c.spot)]->position().x;
         EXPECT_EQ(body().position().x, c.moves ? to : from);
-        EXPECT_EQ(world().playerGPS, c.moves ? 4 : 20);
-        EXPECT_EQ(sounds("menu"), c.moves ? std::vector<int>{10} : std::vector<int>{});
+        EXPECT_EQ(world().playerGPS, c.moves ? area::quiet_field : area::town_street);
+        EXPECT_EQ(sounds("menu"),
+                  c.moves ? std::vector<int>{menu_sound::travel} : std::vector<int>{});
         const auto notices = events("notice");
         ASSERT_EQ(notices.size(), c.moves ? 0u : 1u);
         if (!c.moves) {
-            EXPECT_EQ(notices[0]["value"], 17);
+            EXPECT_EQ(notices[0]["value"], notice::deep);
         }
         EXPECT_TRUE(shown().empty());
     }
@@ -212,7 +217,7 @@ TEST_F(HeroContacts, ABulletCostsTenLessHisDefenceAndAtLeastOne) {
         bullet.localPosition = {body().position().x, 1, 0};
         run.frames(2);
         EXPECT_FLOAT_EQ(world().player_HP, 100 - c.cost);
-        EXPECT_EQ(sounds("effect"), std::vector<int>{1});
+        EXPECT_EQ(sounds("effect"), std::vector<int>{effect_sound::damage});
     }
 }
 

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/text/localization.hpp"
+#include "game/core/ids.hpp"
 #include "game/services/ro_native_bridge.hpp"
 #include "game/services/vostrelle_external.hpp"
 #include "tests/game/support/game_run.hpp"
@@ -65,6 +67,21 @@ TEST_F(NativeBridge, PlatformOperationsAnswerNothingHere) {
         ASSERT_EQ(events.size(), 1u) << op;
         EXPECT_EQ(events[0]["call"], op);
         EXPECT_EQ(events[0]["args"], json({"11000"}));
+    }
+}
+
+TEST_F(NativeBridge, AGiftCodeAnswerOtherThanSuccessShowsTheNetworkNotice) {
+    const std::string network = run.engine().localization().Get("effect_network");
+    for (const auto& [answer, refused] : std::vector<std::pair<std::string, bool>>{
+             {"1", true}, {"-1", true}, {"", true}, {"00", true}, {"0", false}}) {
+        const int64_t since = run.engine().trace().next();
+        run.find<VostrelleExternal>().RedeemCodeCallback(answer);
+        const std::vector<json> notices = run.engine().trace().of_kind("notice", since);
+        ASSERT_EQ(notices.size(), refused ? 1u : 0u) << '"' << answer << '"';
+        if (refused) {
+            EXPECT_EQ(notices[0]["value"], notice::network);
+            EXPECT_EQ(notices[0]["text"], network);
+        }
     }
 }
 

@@ -43,18 +43,31 @@ TEST_P(WideLayout, OnlyAboveARatioOf199) {
     eng::Object& top = *scene.Find("/HUD/Money");
     eng::Object& screens = *scene.Find("/ScreenUI/SubUI");
     const eng::Vec3 menu_scale = below.localScale, money_scale = top.localScale;
-    // The scene leaves the screens unscaled (their dimmers would no longer cover the
-    // screen); the layout still scales the group it is given.
-    EXPECT_FALSE(run.world().SubUI);
-    run.world().SubUI = &screens;
+    EXPECT_EQ(run.world().SubUI.get(), &screens);
     run.finish_start_up();
+    // Scaled or not, every screen's dimmer covers the whole screen.
+    const eng::Rect whole{0, 0, static_cast<float>(c.screen.width),
+                          static_cast<float>(c.screen.height)};
+    for (const auto& number : run.world().ui_arr) {
+        const eng::Object* dimmer = number->Find("dimmer");
+        if (!dimmer) continue;
+        const auto frame = dimmer->GetComponent<eng::RectTransform>()->frame();
+        ASSERT_TRUE(frame) << dimmer->path();
+        const eng::Rect r = frame->screen_rect();
+        constexpr float slack = 0.5f;  // a pixel's rounding
+        EXPECT_TRUE(r.x <= whole.x + slack && r.y <= whole.y + slack &&
+                    r.x + r.w >= whole.w - slack && r.y + r.h >= whole.h - slack)
+            << dimmer->path();
+    }
 
     if (c.wide) {
         EXPECT_EQ(rect("/HUD/Menu")->anchoredPosition, (eng::Vec2{0, -17.6f}));
-        EXPECT_EQ(below.localScale, (eng::Vec3{0.75f, 0.72f, 1}));
+        // On top of the scene's own scales, and only once.
+        run.world().FitScreen();
+        EXPECT_EQ(below.localScale, (eng::Vec3{menu_scale.x * 0.75f, menu_scale.y * 0.72f, 1}));
         EXPECT_EQ(rect("/HUD/Money")->anchoredPosition, (eng::Vec2{0, 5}));
         EXPECT_EQ(rect("/HUD/Money")->sizeDelta, (eng::Vec2{0, 10}));
-        EXPECT_EQ(top.localScale, (eng::Vec3{0.9f, 0.9f, 1}));
+        EXPECT_EQ(top.localScale, (eng::Vec3{money_scale.x * 0.9f, money_scale.y * 0.9f, 1}));
         EXPECT_EQ(screens.localScale, (eng::Vec3{0.9f, 0.9f, 1}));
     } else {
         EXPECT_EQ(rect("/HUD/Menu")->anchoredPosition, menu_at);
