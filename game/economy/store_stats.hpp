@@ -29,6 +29,14 @@ public:
     std::vector<list_store> list_store2_arr;      ///< the second store, for coins
     std::vector<list_store> list_stall_arr;       ///< the stall, for coins
     std::vector<list_store> list_magicstore_arr;  ///< the magic store, for diamonds
+
+    // ---- The home machines' upgrade (machine_upgrade.cpp) ----
+    /// The upgrade button of machine `machine`: feeds what the next level needs from the
+    /// inventory, raises the level when both materials are in, redraws and saves.
+    void btn_machine_upgrade(int32_t machine);
+    /// Takes only the missing amounts of the level's two materials from the inventory.
+    void btn_machine_upgrade_sub(int32_t machine);
+    void check_machine_levelup(int32_t machine);
 };
 
 }  // namespace game

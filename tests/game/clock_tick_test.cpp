@@ -63,6 +63,7 @@ TEST_F(ClockTick, TheZombieEatsAndDrinksUnlessDead) {
 TEST_F(ClockTick, RepairedMachinesPayAtTheirLevel) {
     const auto& machines = run.tables().machine_arr;
     world().machine_level = {3, 5, 0};
+    world().generator = 500;  // below the full charge, where the tick shows
     const int64_t gold = world().gold;
     const int32_t drug = world().drug;
     const float generator = world().generator;
@@ -123,7 +124,8 @@ TEST_F(ClockTick, ATickRewritesOnlyTheEntriesThatChanged) {
         {"diamonds", [](world_stats& w) { w.dia += 1; }, 2},
         {"nothing again", [](world_stats&) {}, -1},
     };
-    world().playerGPS = area::town_street;  // no drain, no rest: the hero's health is not in these entries
+    world().playerGPS =
+        area::town_street;  // no drain, no rest: the hero's health is not in these entries
     world().time_status_value();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.change);
