@@ -17,6 +17,7 @@ class player_stats;
 class store_stats;
 class quest_stats;
 class Tutorial_script;
+class ObjectPoolManager;
 
 /// Set in the scene; never changed by code.
 class GameScript : public eng::Component {
@@ -31,8 +32,8 @@ public:
     eng::Ref<quest_stats> _quest;
     // WAITS-FOR(combat): _battle, the battle_script
     // WAITS-FOR(ads): _AD, the AD_script
-    // WAITS-FOR(field-objects): _objPool, the ObjectPoolManager
     eng::Ref<Tutorial_script> _tuto;
+    eng::Ref<ObjectPoolManager> _objPool;
 
     /// Publishes this registry in h::script.
     void Awake() override;

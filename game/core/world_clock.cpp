@@ -113,14 +113,14 @@ void world_stats::time_status_value() {
         zombie_water -= water_use;
     }
 
-    player_stats& hero = *h::script->_player_stats;
+    player_stats& hero = *registry().hero_stats;
     if (hero.atk_plus_onoff > 0) {
         hero.atk_plustime -= 1;
         // WAITS-FOR(combat): check_atkplus
     }
 
-    const auto& repaired = h::script->_tuto->repair_machine;
-    const auto& machines = h::script->_all_stats->machine_arr;
+    const auto& repaired = registry().tutorial->repair_machine;
+    const auto& machines = registry().tables->machine_arr;
     if (repaired[0] == 1) gold += machine_rate(machines[0], machine_level[0]);
     if (repaired[1] == 1) drug += machine_rate(machines[1], machine_level[1]);
     if (repaired[2] == 1) generator = std::min(generator + 1, generator_full);
@@ -155,13 +155,13 @@ void world_stats::time_day_value() {
         day_reset();
     } else if (playerGPS == area::shelter) {
         day_reset();
-        if (player* hero = h::script->_player.get()) hero->move_spot(spot::shelter_morning);
+        registry().hero->move_spot(spot::shelter_morning);
     } else {
         // WAITS-FOR(combat): a running battle ends as lost first
         ui_enter(screen::day_over);
         time_onoff = false;
         chr_attackstop = 1;
-        h::script->_player_stats->effectsound_play(effect_sound::notice);
+        registry().hero_stats->effectsound_play(effect_sound::notice);
     }
 }
 

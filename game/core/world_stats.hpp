@@ -4,12 +4,14 @@
 // a consistent state over five frames, the camera that follows the hero, and the saves
 // and loads around going to the background, coming back and quitting.
 //
-// Implementation by topic: world_state.cpp (the description), world_startup.cpp
-// (creation, start, Start_List), world_save.cpp and world_load.cpp (the save data),
-// world_day.cpp (the day count), world_lifecycle.cpp (every frame, pause, resume, quit),
-// world_money.cpp and world_bank.cpp (money and the bank), world_clock.cpp (the day clock),
-// world_screens.cpp (screens and navigation), world_notices.cpp (notices and effects),
-// world_settings.cpp (settings, language and sound).
+// Implementation by topic, each in the folder of the subsystem that owns it:
+// core/world_state.cpp (the description), core/world_startup.cpp (creation, start,
+// Start_List), core/world_save.cpp and core/world_load.cpp (the save data),
+// core/world_day.cpp (the day count), core/world_lifecycle.cpp (every frame, pause, resume,
+// quit), core/world_clock.cpp (the day clock, beside the hero's condition),
+// core/world_settings.cpp (settings, language and sound), economy/world_money.cpp and
+// economy/world_bank.cpp (money and the bank), ui/world_screens.cpp (screens and
+// navigation), field/world_notices.cpp (notices and effects).
 
 #include <array>
 #include <cstdint>
@@ -36,6 +38,12 @@ class Text;
 namespace game {
 
 class ImageLacation;
+class player;
+class player_stats;
+class all_stats;
+class inven_stats;
+class quest_stats;
+class Tutorial_script;
 
 class world_stats : public eng::Component {
     ENG_COMPONENT(world_stats)
@@ -122,8 +130,14 @@ public:
     eng::Ref<eng::Object> final_monster;  ///< hidden once the ending has been reached
     /// The template copied by the diary's rewards, loaded at start.
     eng::Ref<eng::Object> unlock_reward_icon;
+    // The field: the loot row (pictures, then amounts), the hit-point bar frames by grade
+    // and the digit pictures of the payouts.
+    std::array<eng::Ref<eng::Object>, 5> itemget_object{};
+    std::array<eng::Ref<eng::Text>, 5> itemget_text{};
+    std::vector<eng::Sprite> object_hpbar_frame;
+    std::array<eng::Sprite, 10> num_image{};
 
-    // ---- Money and bank (world_money.cpp, world_bank.cpp) ----
+    // ---- Money and bank (economy/world_money.cpp, economy/world_bank.cpp) ----
     eng::Ref<eng::Text> text_gold;  ///< the main screen's three counters
     eng::Ref<eng::Text> text_dia;
     eng::Ref<eng::Text> text_drug;
@@ -148,7 +162,7 @@ public:
     void ShowLeaderboard();
     static void describe_money(eng::TypeBuilder<world_stats>& t);
 
-    // ---- The day clock (world_clock.cpp) ----
+    // ---- The day clock (core/world_clock.cpp) ----
     /// [0] the moving marker, [1] the day's start, [2] its end, [3] to [5] the starts of
     /// evening, night and deep night; only their world x counts.
     std::array<eng::Ref<eng::Object>, 6> time_dot{};
@@ -190,7 +204,7 @@ public:
     eng::Routine coinsCountTimer();
     static void describe_clock(eng::TypeBuilder<world_stats>& t);
 
-    // ---- Screens and navigation (world_screens.cpp) ----
+    // ---- Screens and navigation (ui/world_screens.cpp) ----
     /// The screens by number (at least 49: 47 and 48 are the rating prompt and link).
     std::vector<eng::Ref<eng::Object>> ui_arr;
     /// The sub-panels of the talk dialog (12) and the repair dialog (35); one shows at a time.
@@ -232,7 +246,7 @@ public:
     void enter_talk_screen(int32_t a);
     static void describe_screens(eng::TypeBuilder<world_stats>& t);
 
-    // ---- Notices and effects (world_notices.cpp) ----
+    // ---- Notices and effects (field/world_notices.cpp) ----
     /// 0 general effects, 1 the notice box, 2 teleport, 3 refresh, 4 not played here,
     /// 5 the banners; their animators are taken by effect_start.
     std::vector<eng::Ref<eng::Object>> effect_object_arr;
@@ -264,7 +278,7 @@ public:
     void effect_start();
     static void describe_notices(eng::TypeBuilder<world_stats>& t);
 
-    // ---- Settings, language and sound (world_settings.cpp) ----
+    // ---- Settings, language and sound (core/world_settings.cpp) ----
     eng::Ref<eng::Object> effect_sound_object;  ///< its audio source plays the effect sounds
     std::vector<eng::AudioClip> BGM;            ///< the music tracks, at least 3
     /// The sound switches: [0] and [2] music, [1] and [3] effects (either pair may be absent).
@@ -299,7 +313,6 @@ public:
     static void describe_settings(eng::TypeBuilder<world_stats>& t);
 
     // ---- The home machines' panels (world_machines.cpp) ----
-    std::vector<eng::Sprite> num_image;  ///< digit picture k shows the digit k
     /// The rate counters at home: 0 to 2 machine 0's rate, 3 and 4 machine 1's.
     std::array<eng::Ref<eng::Object>, 5> machine_ani_num{};
 
@@ -307,6 +320,21 @@ public:
     void check_machine();
     void check_machine_ani();
     static void describe_machines(eng::TypeBuilder<world_stats>& t);
+
+    /// The registry's components the world works with, taken from h::script once, when the
+    /// world starts (every component is awake by then) or is first used before that. A
+    /// missing one is logged by name and the world does not start; once started, it relies
+    /// on every one.
+    struct Registry {
+        eng::Ref<player> hero;
+        eng::Ref<player_stats> hero_stats;
+        eng::Ref<all_stats> tables;
+        eng::Ref<inven_stats> slots;
+        eng::Ref<quest_stats> quests;
+        eng::Ref<Tutorial_script> tutorial;
+        bool complete = false;  ///< every one was set
+    };
+    const Registry& registry();
 
     void Awake() override;
     void Start() override;
@@ -353,6 +381,8 @@ private:
     void come_back();
 
     bool wide_fitted_ = false;  ///< FitScreen has scaled the groups once
+    Registry registry_;
+    bool registry_taken_ = false;
 
     /// The loads of start-up steps 0 to 2 have run: the state is the saved one, so it may
     /// be saved again.

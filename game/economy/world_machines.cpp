@@ -13,7 +13,6 @@
 namespace game {
 
 void world_stats::describe_machines(eng::TypeBuilder<world_stats>& t) {
-    t.field("num_image", &world_stats::num_image);
     t.field("machine_ani_num", &world_stats::machine_ani_num);
     t.op("check_machine", &world_stats::check_machine);
     t.op("check_machine_ani", &world_stats::check_machine_ani);

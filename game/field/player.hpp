@@ -119,6 +119,9 @@ private:
     void meet(const std::string& name);
     void show_bubble();
     eng::Routine check_auto_attack_soon();
+    /// One swing's hit-box: out at the attack point for a moment.
+    void swing_once();
+    eng::Routine put_away_hitbox();
 };
 
 }  // namespace game

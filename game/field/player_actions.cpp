@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/anim/animator.hpp"
 #include "engine/core/object.hpp"
 #include "game/core/game_script.hpp"
 #include "game/core/world_stats.hpp"
@@ -13,6 +14,7 @@ namespace game {
 namespace {
 
 constexpr int32_t auto_attack_item = 29;
+constexpr double swing_reach = 0.1;  // seconds the hit-box stays out
 // The autoplayhint elements an auto-play period hides.
 constexpr size_t period_hints[] = {1, 2};
 
@@ -30,15 +32,32 @@ void player::attack() {
     } else if (coll == travel) {
         move_spot(spot_stats);
     } else {
-        // WAITS-FOR(combat): one swing if chr_attackstop is 0 (its lock, atk_active,
-        // "attack_0" or "attack_1" with menu sound 15 or 16)
+        // WAITS-FOR(combat): the swing's lock, "attack_0" or "attack_1" with menu sound 15
+        // or 16, and the held swing loop; until then each press swings once
         world->attack_on = 1;
+        if (world->chr_attackstop == 0) swing_once();
         if (auto_attack_allowed()) playerState = PLAYERSTATE::ATTACK;
     }
 }
 
 void player::atk_active() {
     if (atk_object && atk_spot) atk_object->set_position(atk_spot->position());
+}
+
+void player::swing_once() {
+    if (!atk_object) return;
+    atk_active();
+    // Out of the world and back: whatever the hit-box overlaps feels a new hit.
+    atk_object->SetActive(false);
+    atk_object->SetActive(true);
+    if (anim) anim->SetTrigger("attack_0");
+    StopCoroutine("swing_reach");
+    StartCoroutine("swing_reach", put_away_hitbox());
+}
+
+eng::Routine player::put_away_hitbox() {
+    co_await eng::wait(swing_reach);
+    if (atk_object) atk_object->SetActive(false);
 }
 
 void player::ReleaseAttack() {

@@ -77,6 +77,32 @@ quest_prize quest_prize_of(int32_t a) {
     return valid(a, std::size(prizes)) ? prizes[a] : quest_prize{};
 }
 
+int32_t pile_quest(int32_t object_num) {
+    switch (object_num) {
+        case 19:
+        case 28:
+        case 29:
+            return 5;
+        case 7:
+        case 41:
+            return 6;
+        case 1:
+        case 2:
+        case 4:
+        case 40:
+        case 42:
+            return 7;
+        case 33:
+        case 38:
+            return 8;
+        case 35:
+        case 36:
+            return 9;
+        default:
+            return -1;
+    }
+}
+
 void quest_stats::quest_plus(int32_t a, int32_t b) {
     if (valid(a, quest_arr.size()) && quest_arr[a].stats == 0) {
         quest_arr[a].achievement_ing += b;

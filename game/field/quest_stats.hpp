@@ -57,6 +57,9 @@ struct quest_prize {
 /// The prize of each one-time quest, by quest number.
 quest_prize quest_prize_of(int32_t a);
 
+/// The one-time quest (5 to 9) that breaking junk pile `object_num` advances, or -1.
+int32_t pile_quest(int32_t object_num);
+
 class quest_stats : public eng::Component {
     ENG_COMPONENT(quest_stats)
 public:

@@ -1,8 +1,6 @@
 // The quests over a running game: progress to the target, the badge, rewards taken once
 // (also across a restart), the pocket-full refusal, and the repeatable quests' levels.
 
-#include <functional>
-
 #include <gtest/gtest.h>
 
 #include "engine/core/object.hpp"
@@ -172,26 +170,15 @@ TEST_F(Quests, TheTabsShowOnePageAtATime) {
     }
 }
 
-// Every counter that a deed in play already reaches; the deeds not built yet are absent.
-TEST_F(Quests, DeedsInPlayMoveTheirCounters) {
-    struct Deed {
-        int32_t quest;
-        std::function<void(test::GameRun&)> act;
-    };
-    const Deed deeds[] = {
-        {24,
-         [](test::GameRun& r) {
-             r.world().gold = 50;
-             r.world().btn_enter_num(0);
-             r.world().btn_num(5);
-             r.world().ok_enter_num();
-         }},
-    };
-    for (const Deed& d : deeds) {
-        const int32_t before = quests().quest_arr[d.quest].achievement_ing;
-        d.act(run);
-        EXPECT_EQ(quests().quest_arr[d.quest].achievement_ing, before + 1) << d.quest;
-    }
+// A bank amount confirmed counts for quest 24; the field's deeds are walked in
+// quest_deeds_test.cpp.
+TEST_F(Quests, ConfirmingABankAmountCounts) {
+    world().gold = 50;
+    world().btn_enter_num(0);
+    world().btn_num(5);
+    world().ok_enter_num();
+    EXPECT_EQ(quests().quest_arr[24].achievement_ing, 1);
+    EXPECT_EQ(world().savings, 5);
 }
 
 }  // namespace
