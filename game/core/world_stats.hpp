@@ -83,7 +83,8 @@ public:
     int32_t zombie_change_ing = 0;
     float zombie_food = 0;
     float zombie_water = 0;
-    float generator = 0;  ///< the life generator, 0 to 1000
+    float generator = 0;  ///< the life generator, 0 to generator_full
+    static constexpr float generator_full = 1000;
     // Economy.
     std::array<int32_t, 3> machine_level{};
     int32_t use_cart = 0;
@@ -317,6 +318,15 @@ public:
     /// The layout of screens wider than 1.99 : 1, once; its scales multiply the groups' own.
     void FitScreen();
     static void describe_settings(eng::TypeBuilder<world_stats>& t);
+
+    // ---- The home machines' panels (world_machines.cpp) ----
+    /// The rate counters at home: 0 to 2 machine 0's rate, 3 and 4 machine 1's.
+    std::array<eng::Ref<eng::Object>, 5> machine_ani_num{};
+
+    /// Redraws the three machine panels and the counters at home.
+    void check_machine();
+    void check_machine_ani();
+    static void describe_machines(eng::TypeBuilder<world_stats>& t);
 
     // ---- The zombie: her change, forms and diary (game/zombie/world_change.cpp,
     // world_forms.cpp, world_diary.cpp) ----

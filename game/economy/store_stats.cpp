@@ -37,6 +37,9 @@ ENG_DESCRIBE(store_stats, eng::Component) {
     t.op("ask_drop_no", &store_stats::ask_drop_no);
     t.op("btn_drop_inven", &store_stats::btn_drop_inven);
     t.op("show_target_details", &store_stats::show_target_details);
+    t.op("btn_machine_upgrade", &store_stats::btn_machine_upgrade);
+    t.op("btn_machine_upgrade_sub", &store_stats::btn_machine_upgrade_sub);
+    t.op("check_machine_levelup", &store_stats::check_machine_levelup);
 }
 
 }  // namespace game

@@ -14,6 +14,7 @@
 #include "game/economy/inven_stats.hpp"
 #include "game/field/object_pool.hpp"
 #include "game/field/player_stats.hpp"
+#include "game/field/quest_stats.hpp"
 
 namespace game::field {
 
@@ -160,7 +161,7 @@ void after_break() {
         w->check_inven();
         w->check_weight();
     }
-    // WAITS-FOR(quests): h::script->_quest->quest_plus(28, 1)
+    if (h::script && h::script->_quest) h::script->_quest->quest_plus(28, 1);
 }
 
 void show_frame(const eng::Ref<eng::Object>& hp_frame,
