@@ -14,6 +14,7 @@
 #include "game/field/player_stats.hpp"
 #include "game/field/tutorial_script.hpp"
 #include "game/services/ro_native_bridge.hpp"
+#include "game/ui/notice_place.hpp"
 #include "game/ui/ui_link.hpp"
 
 namespace game {
@@ -132,6 +133,7 @@ void world_stats::ui_enter(int32_t a) {
             else
                 show_screens(*this, {a});
     }
+    place_notice(*this);
 }
 
 void world_stats::ui_exit(int32_t a) {
