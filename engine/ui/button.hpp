@@ -48,7 +48,7 @@ class Button : public Component, public PointerHandler {
     Ref<Graphic> targetGraphic;  ///< whose tint shows the state; null: the Graphic beside it
     Color pressedColor = {0.78f, 0.78f, 0.78f, 1};
     Color disabledColor = {0.78f, 0.78f, 0.78f, 0.5f};
-    Color hoverColor = {1, 0.9f, 0.72f, 1};
+    Color hoverColor = {1, 0.8f, 0.5f, 1};
 
     /// Runs the bindings, then the listeners, all of them even when one hides the button;
     /// only a handler that frees it (by loading another scene) ends the list.
