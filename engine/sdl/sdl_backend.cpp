@@ -83,6 +83,8 @@ struct SdlBackend::Impl {
             log_info("OpenGL is rasterised by the CPU: drawing with SDL's software renderer");
             renderer.reset();
             vsync = false;
+            // Shown straight through the display's own framebuffer, not uploaded to OpenGL.
+            SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         }
         if (!renderer) renderer.reset(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_SOFTWARE));
         if (!renderer) throw sdl::InitError(std::string("renderer: ") + SDL_GetError());

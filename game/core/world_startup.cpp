@@ -23,7 +23,9 @@ void world_stats::Awake() {
     if (SaveStore(engine()).get(keys::get_newyear_gift) == 1 && christmasGift)
         christmasGift->SetActive(false);
     GetTime();
-    // WAITS-FOR(diary): the language-change callback that runs check_zombie_diary
+    diary_language_.subscription = engine().localization().subscribe([this] {
+        if (loaded_) check_zombie_diary();
+    });
 }
 
 const world_stats::Registry& world_stats::registry() {

@@ -11,7 +11,8 @@
 // quit), core/world_clock.cpp (the day clock, beside the hero's condition),
 // core/world_settings.cpp (settings, language and sound), economy/world_money.cpp and
 // economy/world_bank.cpp (money and the bank), ui/world_screens.cpp (screens and
-// navigation), field/world_notices.cpp (notices and effects).
+// navigation), field/world_notices.cpp (notices and effects), zombie/world_change.cpp,
+// zombie/world_forms.cpp and zombie/world_diary.cpp (the zombie's change, forms and diary).
 
 #include <array>
 #include <cstdint>
@@ -25,10 +26,12 @@
 #include "engine/reflect/describe.hpp"
 #include "engine/reflect/type.hpp"
 #include "engine/routine/routine.hpp"
+#include "engine/text/localization.hpp"
 #include "game/ui/talk_target.hpp"
 
 namespace eng {
 class Animator;
+class Image;
 class Object;
 class Localize;
 class SpriteRenderer;
@@ -44,6 +47,7 @@ class all_stats;
 class inven_stats;
 class quest_stats;
 class Tutorial_script;
+class ZombieLook;
 
 class world_stats : public eng::Component {
     ENG_COMPONENT(world_stats)
@@ -134,7 +138,8 @@ public:
     std::array<eng::Ref<eng::Object>, 5> itemget_object{};
     std::array<eng::Ref<eng::Text>, 5> itemget_text{};
     std::vector<eng::Sprite> object_hpbar_frame;
-    std::array<eng::Sprite, 10> num_image{};
+    std::array<eng::Sprite, 10>
+        num_image{};  ///< digit pictures 0 to 9 (also the change count-down)
 
     // ---- Money and bank (economy/world_money.cpp, economy/world_bank.cpp) ----
     eng::Ref<eng::Text> text_gold;  ///< the main screen's three counters
@@ -311,6 +316,55 @@ public:
     void FitScreen();
     static void describe_settings(eng::TypeBuilder<world_stats>& t);
 
+    // ---- The zombie: her change, forms and diary (game/zombie/world_change.cpp,
+    // world_forms.cpp, world_diary.cpp) ----
+    int32_t _needDia = 0;                      ///< diamonds that end the running change at once
+    eng::Ref<eng::Image> effect_vaccine_gage;  ///< coloured by the kind of vaccine made
+    eng::Ref<ZombieLook> img_new_zombie;       ///< her picture in the new-form window
+    eng::Ref<eng::Text> text_new_zombie;       ///< her name there
+    eng::Ref<eng::Object> new_zombie_title;    ///< shown there for a form met the first time
+    std::array<int32_t, 5> each_achieve{};     ///< forms met in groups 0 to 4
+    std::array<eng::Ref<eng::Image>, 5> zombie_diary_gage{};
+    eng::Ref<eng::Text> text_diary_achieve;  ///< the share of groups 0 to 4 met
+    eng::Ref<eng::Object> perfect_vaccine_frame;
+    eng::Ref<eng::Text> text_info_vaccine;
+    eng::Ref<eng::Object> finalboss_potal;
+    eng::Ref<eng::Object> diary_final_text;
+    std::vector<eng::Ref<eng::Object>> diary_pages;     ///< the diary's page of each group
+    std::vector<eng::Ref<eng::Object>> diary_page_tab;  ///< the selected look of each tab
+    eng::Ref<eng::Text> reward_info_text;               ///< the diamond reward window's line
+    eng::Ref<eng::Text> reward_amount_text;             ///< and its amount
+
+    /// Starts a change of vaccine kind `kind` (the caller has set zombie_change_group).
+    void start_zombie_change(int32_t kind);
+    /// Shows the speed-up button with its price, _needDia.
+    void offer_speed_up();
+    /// The change's count-down, one step a second.
+    eng::Routine zombie();
+    void check_zombie_time();
+    /// Ends the change: she takes a form of zombie_change_group.
+    void stop_zombie();
+    /// Pays _needDia diamonds to end the change at the next step.
+    void UseDiaToStopZombie();
+    /// She dies of hunger and thirst; a running change is lost.
+    void zombie_dead();
+    void stop_zombie_dead();
+    /// Shows her state at home, redraws the diary and saves the state.
+    void check_zombie_stats();
+    void vaccine_effect_color(int32_t kind);
+    /// She takes a random form of `group`; a form met the first time is marked new.
+    void zombie_gamble(int32_t group);
+    void pop_zombie();
+    void result_new(bool isNew);
+    void new_alarm_clear();
+    /// Redraws every form's page and attaches the rewards still to be taken.
+    void check_zombie_diary();
+    void zombie_achieve();
+    /// The one-time reward of a met form's page.
+    void take_form_reward(int32_t group, int32_t form);
+    /// Shows the diary's page of group `a`.
+    void btn_diary_page(int32_t a);
+    static void describe_zombie(eng::TypeBuilder<world_stats>& t);
     /// The registry's components the world works with, taken from h::script once, when the
     /// world starts (every component is awake by then) or is first used before that. A
     /// missing one is logged by name and the world does not start; once started, it relies
@@ -377,6 +431,14 @@ private:
     /// The loads of start-up steps 0 to 2 have run: the state is the saved one, so it may
     /// be saved again.
     bool loaded_ = false;
+    /// Names in the diary follow the language; a copy of the world subscribes on its own.
+    struct LanguageWatch {
+        LanguageWatch() = default;
+        LanguageWatch(const LanguageWatch&) {}
+        LanguageWatch& operator=(const LanguageWatch&) { return *this; }
+        eng::Localization::Subscription subscription;
+    };
+    LanguageWatch diary_language_;
 };
 
 }  // namespace game
