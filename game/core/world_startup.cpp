@@ -132,7 +132,12 @@ void world_stats::start_step4() {
     // WAITS-FOR(rewards): time_reward1
     const singletone& settings = singletone::Instance();
     if (settings.first_time == 0) {
-        if (settings.On_tutorial == 0) ui_enter(screen::welcome);
+        if (settings.On_tutorial == 0) {
+            ui_enter(screen::welcome);
+            SaveStore store(engine());
+            store.set(keys::tutorial_begun, 1);
+            store.save();
+        }
         registry().tutorial->Load_tuto_completed();
         // WAITS-FOR(tutorial): check_tutorial
     }
