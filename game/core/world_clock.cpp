@@ -49,11 +49,6 @@ void set_all(const std::vector<eng::Ref<eng::Object>>& objects, bool active) {
     for (const eng::Ref<eng::Object>& o : objects) set_active(o, active);
 }
 
-/// Coins or medicine a repaired machine makes in a second at its level.
-int32_t machine_rate(const machine_group& machine, int32_t level) {
-    return level >= 0 && static_cast<size_t>(level) < machine.num.size() ? machine.num[level] : 0;
-}
-
 }  // namespace
 
 void world_stats::describe_clock(eng::TypeBuilder<world_stats>& t) {
@@ -129,7 +124,7 @@ void world_stats::time_status_value() {
     const auto& machines = registry().tables->machine_arr;
     if (repaired[0] == 1) gold += machine_rate(machines[0], machine_level[0]);
     if (repaired[1] == 1) drug += machine_rate(machines[1], machine_level[1]);
-    if (repaired[2] == 1) generator += 1;
+    if (repaired[2] == 1) generator += 1;  // bounded by the condition check below
 
     check_PlayerhelthData();
     Save_systemdata();

@@ -14,6 +14,7 @@
 #include "engine/ui/text.hpp"
 #include "game/core/all_stats.hpp"
 #include "game/core/game_script.hpp"
+#include "game/core/ids.hpp"
 #include "game/core/world_stats.hpp"
 #include "game/economy/inven_stats.hpp"
 #include "game/economy/store_stats.hpp"
@@ -34,12 +35,7 @@ constexpr float hungry = 20;
 constexpr float wake_health = 50;
 constexpr float overload_slowdown = 0.6f;
 constexpr int32_t dead_zombie = 8;
-constexpr int32_t collapse_screen = 2;
-constexpr int32_t collapse_sound = 3;  // of the hero's effect sounds
-constexpr int32_t wake_spot = 2;       // the street before the shelter
-constexpr int32_t town_street = 20;
-constexpr int32_t sleep_effect = 1;
-constexpr int32_t drop_sound = 2;
+constexpr int32_t collapse_sound = 3;   // of the hero's effect sounds
 constexpr int32_t pocket_numbers = 30;  // drop numbers from here are pocket slots
 constexpr size_t health = 0, food = 1, water = 2, load = 3;
 constexpr size_t food_at_home = 4, water_at_home = 5;
@@ -145,14 +141,12 @@ void world_stats::check_PlayerhelthData() {
 
     if (player_HP <= collapse_health) {
         // WAITS-FOR(combat): a running battle ends as lost.
-        ui_enter(collapse_screen);
+        ui_enter(screen::hero_collapsed);
         time_onoff = false;
         chr_attackstop = 1;
         h::script->_player_stats->effectsound_play(collapse_sound);
     }
-    if (zombie_stats[0] != dead_zombie && zombie_food == 0 && zombie_water == 0) {
-        // WAITS-FOR(zombie): zombie_dead, she dies of hunger and thirst.
-    }
+    if (zombie_stats[0] != dead_zombie && zombie_food == 0 && zombie_water == 0) zombie_dead();
     check_helthData_alarm();
     check_player_face();
     Save_playerhelthdata();
@@ -211,8 +205,8 @@ void world_stats::player_dead() {
     chr_attackstop = 0;
     player& hero = *h::script->_player;
     hero.StopAutoAttack();
-    hero.move_spot(wake_spot);
-    playerGPS = town_street;
+    hero.move_spot(spot::after_collapse);
+    playerGPS = area::town_street;
     check_minimee();
     player_HP = wake_health;
     clear_inven();
@@ -235,7 +229,7 @@ void world_stats::player_sleepopen() {
 void world_stats::player_sleep() {
     ui_clear();
     player_HP = max_health();
-    effect(sleep_effect);
+    effect(effect::sleep);
     day_reset();
 }
 
@@ -255,7 +249,7 @@ void world_stats::halfclear_inven() {
 }
 
 void world_stats::drop_inven(int32_t a) {
-    sound_play(drop_sound);
+    sound_play(menu_sound::tap);
     inven_stats& slots = *h::script->_inven_stats;
     if (a >= 0 && a < pocket_numbers) {
         inven& slot = slots.inven_arr[static_cast<size_t>(a)];

@@ -11,10 +11,10 @@
 // quit), core/world_clock.cpp (the day clock, beside the hero's condition),
 // core/world_settings.cpp (settings, language and sound), economy/world_money.cpp and
 // economy/world_bank.cpp (money and the bank), ui/world_screens.cpp (screens and
-// navigation), field/world_notices.cpp (notices and effects), zombie/world_change.cpp,
-// zombie/world_forms.cpp and zombie/world_diary.cpp (the zombie's change, forms and diary),
-// core/world_condition.cpp (the hero's condition), economy/world_inventory.cpp (the
-// inventory, the pocket and the cart).
+// navigation), field/world_notices.cpp (notices and effects), core/world_condition.cpp
+// (the hero's condition), economy/world_inventory.cpp (the inventory, the pocket and the
+// cart), zombie/world_change.cpp, zombie/world_forms.cpp and zombie/world_diary.cpp (the
+// zombie's change, forms and diary).
 
 #include <array>
 #include <cstdint>
@@ -83,7 +83,8 @@ public:
     int32_t zombie_change_ing = 0;
     float zombie_food = 0;
     float zombie_water = 0;
-    float generator = 0;  ///< the life generator, 0 to 1000
+    float generator = 0;  ///< the life generator, 0 to generator_full
+    static constexpr float generator_full = 1000;
     // Economy.
     std::array<int32_t, 3> machine_level{};
     int32_t use_cart = 0;
@@ -318,6 +319,65 @@ public:
     void FitScreen();
     static void describe_settings(eng::TypeBuilder<world_stats>& t);
 
+    // ---- The home machines' panels (world_machines.cpp) ----
+    /// The rate counters at home: 0 to 2 machine 0's rate, 3 and 4 machine 1's.
+    std::array<eng::Ref<eng::Object>, 5> machine_ani_num{};
+
+    /// Redraws the three machine panels and the counters at home.
+    void check_machine();
+    void check_machine_ani();
+    static void describe_machines(eng::TypeBuilder<world_stats>& t);
+
+    // ---- The zombie: her change, forms and diary (game/zombie/world_change.cpp,
+    // world_forms.cpp, world_diary.cpp) ----
+    int32_t _needDia = 0;  ///< diamonds that end the running change at once
+    // WAITS-FOR(vaccines): effect_vaccine_gage set in the scene with the workshop's mark
+    eng::Ref<eng::Image> effect_vaccine_gage;  ///< coloured by the kind of vaccine made
+    eng::Ref<ZombieLook> img_new_zombie;       ///< her picture in the new-form window
+    eng::Ref<eng::Text> text_new_zombie;       ///< her name there
+    eng::Ref<eng::Object> new_zombie_title;    ///< shown there for a form met the first time
+    std::array<int32_t, 5> each_achieve{};     ///< forms met in groups 0 to 4
+    std::array<eng::Ref<eng::Image>, 5> zombie_diary_gage{};
+    eng::Ref<eng::Text> text_diary_achieve;  ///< the share of groups 0 to 4 met
+    eng::Ref<eng::Object> perfect_vaccine_frame;
+    eng::Ref<eng::Text> text_info_vaccine;
+    eng::Ref<eng::Object> finalboss_potal;
+    eng::Ref<eng::Object> diary_final_text;
+    std::vector<eng::Ref<eng::Object>> diary_pages;     ///< the diary's page of each group
+    std::vector<eng::Ref<eng::Object>> diary_page_tab;  ///< the selected look of each tab
+    eng::Ref<eng::Text> reward_info_text;               ///< the diamond reward window's line
+    eng::Ref<eng::Text> reward_amount_text;             ///< and its amount
+
+    /// Starts a change of vaccine kind `kind` (the caller has set zombie_change_group).
+    void start_zombie_change(int32_t kind);
+    /// Shows the speed-up button with its price, _needDia.
+    void offer_speed_up();
+    /// The change's count-down, one step a second.
+    eng::Routine zombie();
+    void check_zombie_time();
+    /// Ends the change: she takes a form of zombie_change_group.
+    void stop_zombie();
+    /// Pays _needDia diamonds to end the change at the next step.
+    void UseDiaToStopZombie();
+    /// She dies of hunger and thirst; a running change is lost.
+    void zombie_dead();
+    void stop_zombie_dead();
+    /// Shows her state at home, redraws the diary and saves the state.
+    void check_zombie_stats();
+    void vaccine_effect_color(int32_t kind);
+    /// She takes a random form of `group`; a form met the first time is marked new.
+    void zombie_gamble(int32_t group);
+    void pop_zombie();
+    void result_new(bool isNew);
+    void new_alarm_clear();
+    /// Redraws every form's page and attaches the rewards still to be taken.
+    void check_zombie_diary();
+    void zombie_achieve();
+    /// The one-time reward of a met form's page.
+    void take_form_reward(int32_t group, int32_t form);
+    /// Shows the diary's page of group `a`.
+    void btn_diary_page(int32_t a);
+    static void describe_zombie(eng::TypeBuilder<world_stats>& t);
     // ---- The hero's condition (world_condition.cpp) ----
     /// [0] health, [1] zombie food, [2] zombie water, [3] the load.
     std::vector<eng::Ref<eng::Text>> text_plyer_status;
@@ -377,55 +437,6 @@ public:
     float carried_weight() const;
     static void describe_inventory(eng::TypeBuilder<world_stats>& t);
 
-    // ---- The zombie: her change, forms and diary (game/zombie/world_change.cpp,
-    // world_forms.cpp, world_diary.cpp) ----
-    int32_t _needDia = 0;                      ///< diamonds that end the running change at once
-    eng::Ref<eng::Image> effect_vaccine_gage;  ///< coloured by the kind of vaccine made
-    eng::Ref<ZombieLook> img_new_zombie;       ///< her picture in the new-form window
-    eng::Ref<eng::Text> text_new_zombie;       ///< her name there
-    eng::Ref<eng::Object> new_zombie_title;    ///< shown there for a form met the first time
-    std::array<int32_t, 5> each_achieve{};     ///< forms met in groups 0 to 4
-    std::array<eng::Ref<eng::Image>, 5> zombie_diary_gage{};
-    eng::Ref<eng::Text> text_diary_achieve;  ///< the share of groups 0 to 4 met
-    eng::Ref<eng::Object> perfect_vaccine_frame;
-    eng::Ref<eng::Text> text_info_vaccine;
-    eng::Ref<eng::Object> finalboss_potal;
-    eng::Ref<eng::Object> diary_final_text;
-    std::vector<eng::Ref<eng::Object>> diary_pages;     ///< the diary's page of each group
-    std::vector<eng::Ref<eng::Object>> diary_page_tab;  ///< the selected look of each tab
-    eng::Ref<eng::Text> reward_info_text;               ///< the diamond reward window's line
-    eng::Ref<eng::Text> reward_amount_text;             ///< and its amount
-
-    /// Starts a change of vaccine kind `kind` (the caller has set zombie_change_group).
-    void start_zombie_change(int32_t kind);
-    /// Shows the speed-up button with its price, _needDia.
-    void offer_speed_up();
-    /// The change's count-down, one step a second.
-    eng::Routine zombie();
-    void check_zombie_time();
-    /// Ends the change: she takes a form of zombie_change_group.
-    void stop_zombie();
-    /// Pays _needDia diamonds to end the change at the next step.
-    void UseDiaToStopZombie();
-    /// She dies of hunger and thirst; a running change is lost.
-    void zombie_dead();
-    void stop_zombie_dead();
-    /// Shows her state at home, redraws the diary and saves the state.
-    void check_zombie_stats();
-    void vaccine_effect_color(int32_t kind);
-    /// She takes a random form of `group`; a form met the first time is marked new.
-    void zombie_gamble(int32_t group);
-    void pop_zombie();
-    void result_new(bool isNew);
-    void new_alarm_clear();
-    /// Redraws every form's page and attaches the rewards still to be taken.
-    void check_zombie_diary();
-    void zombie_achieve();
-    /// The one-time reward of a met form's page.
-    void take_form_reward(int32_t group, int32_t form);
-    /// Shows the diary's page of group `a`.
-    void btn_diary_page(int32_t a);
-    static void describe_zombie(eng::TypeBuilder<world_stats>& t);
     /// The registry's components the world works with, taken from h::script once, when the
     /// world starts (every component is awake by then) or is first used before that. A
     /// missing one is logged by name and the world does not start; once started, it relies

@@ -12,6 +12,7 @@
 #include "engine/ui/text.hpp"
 #include "game/core/all_stats.hpp"
 #include "game/core/game_script.hpp"
+#include "game/core/ids.hpp"
 #include "game/core/world_stats.hpp"
 #include "game/economy/inven_stats.hpp"
 #include "game/economy/store_stats.hpp"
@@ -24,7 +25,6 @@ namespace {
 
 constexpr int32_t sheet_slots = 10;
 constexpr int32_t pocket_numbers = 30;  // selection numbers from here are pocket slots
-constexpr int32_t select_sound = 2;
 
 void set_shown(const eng::Ref<eng::Object>& object, bool shown) {
     if (object) object->SetActive(shown);
@@ -55,7 +55,7 @@ int32_t store_stats::GetShoreLength() const {
 }
 
 void store_stats::click_target_inven(int32_t number) {
-    h::script->_world->sound_play(select_sound);
+    h::script->_world->sound_play(menu_sound::tap);
     const auto frame = [&](int32_t n) -> const eng::Ref<eng::Object>* {
         return n >= 0 && static_cast<size_t>(n) < target_inven.size()
                    ? &target_inven[static_cast<size_t>(n)]

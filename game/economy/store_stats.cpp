@@ -93,6 +93,9 @@ ENG_DESCRIBE(store_stats, eng::Component) {
     t.op("sellall_junkshop", &store_stats::sellall_junkshop);
     t.op("sellunUseful_junkshop", &store_stats::sellunUseful_junkshop);
     t.op("sell_junkshop", &store_stats::sell_junkshop);
+    t.op("btn_machine_upgrade", &store_stats::btn_machine_upgrade);
+    t.op("btn_machine_upgrade_sub", &store_stats::btn_machine_upgrade_sub);
+    t.op("check_machine_levelup", &store_stats::check_machine_levelup);
 }
 
 }  // namespace game

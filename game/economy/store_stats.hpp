@@ -145,6 +145,13 @@ public:
 
     /// Redraws the panels' views of the selected slot; the refreshes of both stores run it.
     void show_target_details();
+    // ---- The home machines' upgrade (machine_upgrade.cpp) ----
+    /// The upgrade button of machine `machine`: feeds what the next level needs from the
+    /// inventory, raises the level when both materials are in, redraws and saves.
+    void btn_machine_upgrade(int32_t machine);
+    /// Takes only the missing amounts of the level's two materials from the inventory.
+    void btn_machine_upgrade_sub(int32_t machine);
+    void check_machine_levelup(int32_t machine);
 };
 
 /// The junk shop's factor on a sale: the hero's level below 2, else half of it.

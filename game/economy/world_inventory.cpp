@@ -16,6 +16,7 @@
 #include "game/core/all_stats.hpp"
 #include "game/core/currency.hpp"
 #include "game/core/game_script.hpp"
+#include "game/core/ids.hpp"
 #include "game/core/save_store.hpp"
 #include "game/core/world_stats.hpp"
 #include "game/economy/inven_stats.hpp"
@@ -32,9 +33,9 @@ constexpr size_t empty_picture = 50;  // the source whose picture is an empty sl
 constexpr int32_t revival_medicine = 17;
 constexpr int32_t kept_for_trades[] = {47, 48};
 constexpr int32_t dead_zombie = 8;
-constexpr int32_t field_areas = 13;  // 0 to 12; marker 13 stands for every other place
+constexpr int32_t field_areas = area::last_field + 1;  // marker 13 stands for every other place
 constexpr int32_t sheet_two_price = 200, sheet_three_price = 500;
-constexpr int32_t sheet_sound = 14;
+constexpr int32_t sheet_slots = 10;
 constexpr size_t field_button = 0, feed_button = 1, revive_button = 2, home_button = 3;
 
 void set_shown(const eng::Ref<eng::Object>& object, bool shown) {
@@ -251,7 +252,7 @@ void world_stats::BuyPacketSheet(int32_t lockNum) {
     }
     check_pocket_sheets();
     effect_success();
-    sound_play(sheet_sound);
+    sound_play(menu_sound::purchase);
     SaveStore store(engine());
     store.set(keys::Poket_buy_sheet, buy_pocket_sheet_data);
     store.save();
@@ -261,6 +262,13 @@ void world_stats::check_pocket_sheets() {
     set_shown(lockOne, buy_pocket_sheet_data < 1);
     set_shown(lockTwo, buy_pocket_sheet_data < 2);
     set_shown(lockTwoBtn, buy_pocket_sheet_data == 1);
+    // The slots of a locked sheet lie under its cover and take no taps.
+    const int32_t open_slots = sheet_slots * (1 + std::clamp(buy_pocket_sheet_data, 0, 2));
+    const auto& pockets = h::script->_inven_stats->pocket_arr;
+    for (size_t i = 0; i < pockets.size(); ++i)
+        if (eng::Object* picture = pockets[i].pocket_object.get())
+            if (eng::Object* slot = picture->parent())
+                slot->SetActive(static_cast<int32_t>(i) < open_slots);
 }
 
 void world_stats::check_cart() {

@@ -124,7 +124,8 @@ TEST_F(ClockTick, ATickRewritesOnlyTheEntriesThatChanged) {
         {"diamonds", [](world_stats& w) { w.dia += 1; }, 2},
         {"nothing again", [](world_stats&) {}, -1},
     };
-    world().playerGPS = area::town_street;  // no drain, no rest: the hero's health is not in these entries
+    world().playerGPS =
+        area::town_street;  // no drain, no rest: the hero's health is not in these entries
     world().time_status_value();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.change);
