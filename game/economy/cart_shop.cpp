@@ -13,6 +13,7 @@
 #include "game/core/ids.hpp"
 #include "game/core/world_stats.hpp"
 #include "game/economy/store_stats.hpp"
+#include "game/field/quest_stats.hpp"
 
 namespace game {
 
@@ -91,7 +92,7 @@ void store_stats::buy_sot_item() {
             world.use_cart = target_num_sot;
             world.check_cart();
             world.effect_success();
-            // WAITS-FOR(quests): quest_plus(21, 1), a cart bought
+            h::script->_quest->quest_plus(21, 1);
             world.sound_play(menu_sound::trade);
         }
     } else if (target_num_sot != world.use_cart) {

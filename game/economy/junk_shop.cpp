@@ -2,6 +2,7 @@
 // each paid at the hero-level factor and stored at once.
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 
 #include "game/core/all_stats.hpp"
@@ -11,6 +12,7 @@
 #include "game/economy/inven_stats.hpp"
 #include "game/economy/store_stats.hpp"
 #include "game/field/player_stats.hpp"
+#include "game/field/quest_stats.hpp"
 
 namespace game {
 
@@ -24,13 +26,27 @@ int64_t payout(int32_t total) {
     return int64_t{total} * junk_level_factor(h::script->_player_stats->player_level);
 }
 
+/// The quests 11 to 15 count the pieces sold of these sources.
+constexpr std::array<int32_t, 5> counted_sources = {9, 20, 26, 32, 44};
+constexpr int32_t first_sale_quest = 11;
+
+void count_sold(bool skip_marked) {
+    for (const inven& slot : h::script->_inven_stats->inven_arr) {
+        if (slot.stats != 1 || (skip_marked && slot.upgrade_mark)) continue;
+        for (size_t q = 0; q < counted_sources.size(); ++q)
+            if (slot.item == counted_sources[q])
+                h::script->_quest->quest_plus(first_sale_quest + static_cast<int32_t>(q),
+                                              slot.item_num);
+    }
+}
+
 /// Sells what the valuation `value` counted, empties it with `clear`.
 template <class Value, class Clear>
-void sell_load(Value value, Clear clear) {
+void sell_load(Value value, Clear clear, bool skip_marked) {
     world_stats& world = *h::script->_world;
     value(world);
     const int32_t total = world.tmp_all_sellprice;
-    // WAITS-FOR(quests): quest_plus(11..15, count) for sources 9, 20, 26, 32 and 44 sold
+    count_sold(skip_marked);
     world.gold += payout(total);
     clear(world);
     if (total > 0) {
@@ -39,20 +55,20 @@ void sell_load(Value value, Clear clear) {
         world.check_moneyData();
     }
     world.check_invenprice();
-    // WAITS-FOR(quests): quest_plus(27, 1), one press of a sell button
+    h::script->_quest->quest_plus(27, 1);  // one press of a sell button
     // WAITS-FOR(tutorial): step 6 done, success effect and the next step
 }
 
 }  // namespace
 
 void store_stats::sellall_junkshop() {
-    sell_load([](world_stats& w) { w.check_invenprice(); },
-              [](world_stats& w) { w.clear_inven(); });
+    sell_load([](world_stats& w) { w.check_invenprice(); }, [](world_stats& w) { w.clear_inven(); },
+              false);
 }
 
 void store_stats::sellunUseful_junkshop() {
     sell_load([](world_stats& w) { w.check_inventprice_unUseful(); },
-              [](world_stats& w) { w.clear_inven_unUseful(); });
+              [](world_stats& w) { w.clear_inven_unUseful(); }, true);
 }
 
 void store_stats::sell_junkshop() {
@@ -77,7 +93,7 @@ void store_stats::sell_junkshop() {
             // WAITS-FOR(tutorial): step 6 done, success effect and the next step
         }
     }
-    // WAITS-FOR(quests): quest_plus(27, 1), one press of a sell button
+    h::script->_quest->quest_plus(27, 1);  // one press of a sell button
     world.check_invenprice();
 }
 

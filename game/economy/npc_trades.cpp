@@ -9,6 +9,7 @@
 #include "game/core/world_stats.hpp"
 #include "game/economy/inven_stats.hpp"
 #include "game/economy/store_stats.hpp"
+#include "game/field/quest_stats.hpp"
 
 namespace game {
 
@@ -65,7 +66,7 @@ void store_stats::btn_npc_trade0() {
     world().gold -= 500000;
     world().drug += 1000;
     traded(true);
-    // WAITS-FOR(quests): quest_plus(17, 1), a trade
+    h::script->_quest->quest_plus(17, 1);
 }
 
 void store_stats::btn_npc_trade1() {
@@ -73,7 +74,7 @@ void store_stats::btn_npc_trade1() {
     world().dia -= 1;
     world().gold += 50000;
     traded(true);
-    // WAITS-FOR(quests): quest_plus(17, 1), a trade
+    h::script->_quest->quest_plus(17, 1);
 }
 
 void store_stats::btn_npc_trade2() {
@@ -81,21 +82,21 @@ void store_stats::btn_npc_trade2() {
     world().drug -= 500;
     world().gold += 250000;
     traded(true);
-    // WAITS-FOR(quests): quest_plus(17, 1), a trade
+    h::script->_quest->quest_plus(17, 1);
 }
 
 void store_stats::btn_npc_trade4() {
     if (!take_piece(47)) return;
     world().dia += 1;
     traded(true);
-    // WAITS-FOR(quests): quest_plus(17, 1), a trade
+    h::script->_quest->quest_plus(17, 1);
 }
 
 void store_stats::btn_npc_trade5() {
     if (!take_piece(48)) return;
     world().drug += 2000;
     traded(true);
-    // WAITS-FOR(quests): quest_plus(17, 1), a trade
+    h::script->_quest->quest_plus(17, 1);
 }
 
 void store_stats::btn_npc_exchange_1() {
@@ -103,7 +104,7 @@ void store_stats::btn_npc_exchange_1() {
     world().dia -= 20;
     world().drug += 1000;
     traded(true);
-    // WAITS-FOR(quests): quest_plus(17, 1), a trade
+    h::script->_quest->quest_plus(17, 1);
 }
 
 void store_stats::btn_npc_purchasefood() {

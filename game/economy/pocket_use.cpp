@@ -10,6 +10,7 @@
 #include "game/economy/inven_stats.hpp"
 #include "game/economy/store_stats.hpp"
 #include "game/field/player_stats.hpp"
+#include "game/field/quest_stats.hpp"
 #include "game/zombie/zombie_rules.hpp"
 
 namespace game {
@@ -86,7 +87,7 @@ void store_stats::btn_feed_pocket() {
 void store_stats::btn_feed_pocket_water(pocket& slot) {
     world_stats& world = *h::script->_world;
     world.zombie_water += effect_of(slot.item);
-    // WAITS-FOR(quests): quest_plus(1, 1) for item 0, quest_plus(2, 1) for item 1
+    if (slot.item == 0 || slot.item == 1) h::script->_quest->quest_plus(slot.item + 1, 1);
     slot.stats = 0;
     world.check_PlayerhelthData();
     world.effect_yum();
@@ -95,7 +96,7 @@ void store_stats::btn_feed_pocket_water(pocket& slot) {
 void store_stats::btn_feed_pocket_food(pocket& slot) {
     world_stats& world = *h::script->_world;
     world.zombie_food += effect_of(slot.item);
-    // WAITS-FOR(quests): quest_plus(3, 1) for item 5, quest_plus(4, 1) for item 6
+    if (slot.item == 5 || slot.item == 6) h::script->_quest->quest_plus(slot.item - 2, 1);
     slot.stats = 0;
     world.check_PlayerhelthData();
     world.effect_yum();

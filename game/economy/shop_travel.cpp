@@ -8,6 +8,7 @@
 #include "game/core/world_stats.hpp"
 #include "game/economy/store_stats.hpp"
 #include "game/field/player.hpp"
+#include "game/field/quest_stats.hpp"
 
 namespace game {
 
@@ -56,7 +57,7 @@ void store_stats::teleport_bought() {
     world_stats& world = *h::script->_world;
     world.dia -= trip_price;
     world.check_moneyData();
-    // WAITS-FOR(quests): quest_plus(10, 1), a map trip
+    h::script->_quest->quest_plus(10, 1);
     world.effect(effect::teleport);
 }
 

@@ -7,6 +7,7 @@
 #include "game/core/ids.hpp"
 #include "game/core/world_stats.hpp"
 #include "game/economy/store_stats.hpp"
+#include "game/field/quest_stats.hpp"
 #include "game/zombie/zombie_rules.hpp"
 
 namespace game {
@@ -54,7 +55,7 @@ void store_stats::make_vaccine() {
     thisTargetVaccinNum = target_num_vaccine;
     world.start_zombie_change(target_num_vaccine);
     world.vaccine_effect_color(target_num_vaccine);
-    // WAITS-FOR(quests): quest_plus(22, 1), a vaccine made
+    h::script->_quest->quest_plus(22, 1);
     // WAITS-FOR(tutorial): show closeBtn once step 7 is done
     world.effect(effect::vaccine);
 }
