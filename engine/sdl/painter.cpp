@@ -50,6 +50,15 @@ SDL_FRect cut(const Rect& r, const UnitRect& shown) {
             (shown.y1 - shown.y0) * r.h};
 }
 
+/// The ARGB colour `argb` tinted by `tint`, as SDL modulates a copy.
+SDL_Color modulated(uint32_t argb, SDL_Color tint) {
+    const auto channel = [](uint32_t c, Uint8 by) {
+        return static_cast<Uint8>((c & 0xFF) * by / 255);
+    };
+    return {channel(argb >> 16, tint.r), channel(argb >> 8, tint.g), channel(argb, tint.b),
+            channel(argb >> 24, tint.a)};
+}
+
 }  // namespace
 
 Painter::Painter(SDL_Renderer* renderer, RenderStats& stats, AtlasShape atlas)
@@ -129,7 +138,10 @@ void Painter::sprite_at(const DrawSprite& s, const Rect& dst, SDL_Color tint, SD
         const UnitRect shown = linear_fill(s.fill, s.fill_origin, s.fill_amount);
         if (s.picture.empty())
             solid(dst, shown, tint, blend);
-        else if (const CachedTexture* p = picture())
+        // Software only: a GPU stretches and blends a copy for nothing.
+        else if (const CachedTexture* p = picture(); p && p->uniform && bakery_)
+            solid(dst, shown, modulated(*p->uniform, tint), blend);
+        else if (p)
             copy(*p, dst, shown, tint, blend);
         return;
     }
