@@ -16,11 +16,12 @@ bool blend_fill(SDL_Surface& frame, SDL_Rect area, SDL_Color colour) {
     // As SDL's fill: the colour premultiplied, what lies beneath scaled by what shows through.
     const uint32_t added =
         a << 24 | (colour.r * a / 255) << 16 | (colour.g * a / 255) << 8 | (colour.b * a / 255);
-    for (int y = part.y; y < part.y + part.h; ++y) {
-        auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(frame.pixels) +
-                                                static_cast<ptrdiff_t>(y) * frame.pitch) +
-                    part.x;
-        for (int x = 0; x < part.w; ++x) {
+    // Copies the writes cannot alias, or the loop is not vectorised.
+    const int x0 = part.x, y0 = part.y, width = part.w, height = part.h, pitch = frame.pitch;
+    auto* const pixels = static_cast<uint8_t*>(frame.pixels);
+    for (int y = y0; y < y0 + height; ++y) {
+        auto* row = reinterpret_cast<uint32_t*>(pixels + static_cast<ptrdiff_t>(y) * pitch) + x0;
+        for (int x = 0; x < width; ++x) {
             const uint32_t p = row[x];
             // Two channels to a word, 16 bits each; v / 255 is (v + 1 + (v >> 8)) >> 8 there.
             uint32_t even = (p & 0x00FF00FF) * keep, odd = (p >> 8 & 0x00FF00FF) * keep;
