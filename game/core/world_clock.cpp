@@ -31,6 +31,7 @@ constexpr int32_t dead_zombie = 8;
 constexpr float marker_step = 0.0015f;  // world units a tick
 constexpr float rest_at_home = 1.8f;
 constexpr float field_drain = 0.28f;
+constexpr float field_drain_kept = 0.21f;  // with the health item in the pocket
 constexpr float food_use = 0.03f;
 constexpr float water_use = 0.045f;
 constexpr int32_t encounter_draws = 700;
@@ -106,11 +107,11 @@ void world_stats::time_status_value() {
         player_HP += rest_at_home;
     } else {
         set_active(rising, false);
-        // In the field only.
+        // In the field only; slower with the health item.
         // WAITS-FOR(ads): no drain while a rewarded advertisement plays (isWatchingAds)
-        // WAITS-FOR(inventory): 0.21 instead with the health item (itemeffect_helth)
         if (playerGPS != area::town_street && playerGPS != area::shelter && player_HP > 0)
-            player_HP -= field_drain;
+            player_HP -=
+                h::script->_player_stats->itemeffect_helth ? field_drain_kept : field_drain;
     }
 
     if (zombie_stats[0] != dead_zombie) {
@@ -130,7 +131,7 @@ void world_stats::time_status_value() {
     if (repaired[1] == 1) drug += machine_rate(machines[1], machine_level[1]);
     if (repaired[2] == 1) generator += 1;
 
-    // WAITS-FOR(condition): check_PlayerhelthData
+    check_PlayerhelthData();
     Save_systemdata();
     check_moneyData();
 }
@@ -200,7 +201,8 @@ void world_stats::day_reset() {
     if (BG) BG->sprite = BG_arr[0];
     check_BG_npc();
     time_onoff = true;
-    // WAITS-FOR(condition): check_PlayerhelthData, check_weight
+    check_PlayerhelthData();
+    check_weight();
     set_all(icon_night_open, false);
     set_all(tmp_night_arr, false);
     bank_guem_ri_oneshot();

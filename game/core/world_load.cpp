@@ -18,12 +18,12 @@
 #include "game/economy/inven_stats.hpp"
 #include "game/field/player_stats.hpp"
 #include "game/field/quest_stats.hpp"
+#include "game/zombie/zombie_rules.hpp"
 
 namespace game {
 
 namespace {
 
-constexpr int32_t changing_state = 7;
 /// A running change never ends during its load and always shows at least this long.
 constexpr int32_t min_resumed_change = 3;
 
@@ -79,7 +79,7 @@ void world_stats::Load_invendata() {
 void world_stats::Load_poketdata() {
     const SaveStore store(engine());
     buy_pocket_sheet_data = store.get(keys::Poket_buy_sheet);
-    // WAITS-FOR(inventory): the sheet covers lockOne, lockTwo and lockTwoBtn
+    check_pocket_sheets();
     // As many slots as values are stored, from slot 0; the rest keep their scene values.
     auto& slots = registry().slots->pocket_arr;
     set_column(slots, &pocket::stats, store.integers(keys::Poket_stats));
@@ -181,10 +181,14 @@ void world_stats::Load_zombie_stats() {
             left > min_resumed_change ? static_cast<int32_t>(left) : min_resumed_change;
         if (const auto& display = registry().tables->zombie_waiting_time.back())
             display->SetActive(true);
-        zombie_stats[0] = changing_state;
-        // WAITS-FOR(zombie): StartCoroutine("zombie", zombie())
+        zombie_stats[0] = zombie_rules::changing;
+        // The speed-up is offered again at the price of the change's kind.
+        if (const auto change = zombie_rules::change_of(zombie_change_group))
+            _needDia = change->diamonds;
+        offer_speed_up();
+        StartCoroutine("zombie", zombie());
     }
-    // WAITS-FOR(zombie): check_zombie_stats, which shows the state and writes the change back
+    check_zombie_stats();
 }
 
 }  // namespace game

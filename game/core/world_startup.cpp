@@ -23,7 +23,9 @@ void world_stats::Awake() {
     if (SaveStore(engine()).get(keys::get_newyear_gift) == 1 && christmasGift)
         christmasGift->SetActive(false);
     GetTime();
-    // WAITS-FOR(diary): the language-change callback that runs check_zombie_diary
+    diary_language_.subscription = engine().localization().subscribe([this] {
+        if (loaded_) check_zombie_diary();
+    });
 }
 
 const world_stats::Registry& world_stats::registry() {
@@ -108,7 +110,9 @@ void world_stats::start_step2() {
     Load_zombie_stats();
     loaded_ = true;
     // WAITS-FOR(combat): check_player_level, check_player_stats
-    // WAITS-FOR(inventory): check_pocket, check_inven, check_cart
+    check_pocket();
+    check_inven();
+    check_cart();
 }
 
 // Every start is a new game day, and the checks that depend on it.
@@ -116,7 +120,7 @@ void world_stats::start_step3() {
     day_reset();
     // WAITS-FOR(quests): check_all_quest
     check_moneyData();
-    // WAITS-FOR(condition): check_PlayerhelthData
+    check_PlayerhelthData();
     // WAITS-FOR(machines): check_machine
 }
 

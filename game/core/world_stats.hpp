@@ -11,7 +11,10 @@
 // quit), core/world_clock.cpp (the day clock, beside the hero's condition),
 // core/world_settings.cpp (settings, language and sound), economy/world_money.cpp and
 // economy/world_bank.cpp (money and the bank), ui/world_screens.cpp (screens and
-// navigation), field/world_notices.cpp (notices and effects).
+// navigation), field/world_notices.cpp (notices and effects), core/world_condition.cpp
+// (the hero's condition), economy/world_inventory.cpp (the inventory, the pocket and the
+// cart), zombie/world_change.cpp, zombie/world_forms.cpp and zombie/world_diary.cpp (the
+// zombie's change, forms and diary).
 
 #include <array>
 #include <cstdint>
@@ -25,10 +28,12 @@
 #include "engine/reflect/describe.hpp"
 #include "engine/reflect/type.hpp"
 #include "engine/routine/routine.hpp"
+#include "engine/text/localization.hpp"
 #include "game/ui/talk_target.hpp"
 
 namespace eng {
 class Animator;
+class Image;
 class Object;
 class Localize;
 class SpriteRenderer;
@@ -44,6 +49,7 @@ class all_stats;
 class inven_stats;
 class quest_stats;
 class Tutorial_script;
+class ZombieLook;
 
 class world_stats : public eng::Component {
     ENG_COMPONENT(world_stats)
@@ -134,7 +140,8 @@ public:
     std::array<eng::Ref<eng::Object>, 5> itemget_object{};
     std::array<eng::Ref<eng::Text>, 5> itemget_text{};
     std::vector<eng::Sprite> object_hpbar_frame;
-    std::array<eng::Sprite, 10> num_image{};
+    std::array<eng::Sprite, 10>
+        num_image{};  ///< digit pictures 0 to 9 (also the change count-down)
 
     // ---- Money and bank (economy/world_money.cpp, economy/world_bank.cpp) ----
     eng::Ref<eng::Text> text_gold;  ///< the main screen's three counters
@@ -311,6 +318,114 @@ public:
     void FitScreen();
     static void describe_settings(eng::TypeBuilder<world_stats>& t);
 
+    // ---- The zombie: her change, forms and diary (game/zombie/world_change.cpp,
+    // world_forms.cpp, world_diary.cpp) ----
+    int32_t _needDia = 0;                      ///< diamonds that end the running change at once
+    eng::Ref<eng::Image> effect_vaccine_gage;  ///< coloured by the kind of vaccine made
+    eng::Ref<ZombieLook> img_new_zombie;       ///< her picture in the new-form window
+    eng::Ref<eng::Text> text_new_zombie;       ///< her name there
+    eng::Ref<eng::Object> new_zombie_title;    ///< shown there for a form met the first time
+    std::array<int32_t, 5> each_achieve{};     ///< forms met in groups 0 to 4
+    std::array<eng::Ref<eng::Image>, 5> zombie_diary_gage{};
+    eng::Ref<eng::Text> text_diary_achieve;  ///< the share of groups 0 to 4 met
+    eng::Ref<eng::Object> perfect_vaccine_frame;
+    eng::Ref<eng::Text> text_info_vaccine;
+    eng::Ref<eng::Object> finalboss_potal;
+    eng::Ref<eng::Object> diary_final_text;
+    std::vector<eng::Ref<eng::Object>> diary_pages;     ///< the diary's page of each group
+    std::vector<eng::Ref<eng::Object>> diary_page_tab;  ///< the selected look of each tab
+    eng::Ref<eng::Text> reward_info_text;               ///< the diamond reward window's line
+    eng::Ref<eng::Text> reward_amount_text;             ///< and its amount
+
+    /// Starts a change of vaccine kind `kind` (the caller has set zombie_change_group).
+    void start_zombie_change(int32_t kind);
+    /// Shows the speed-up button with its price, _needDia.
+    void offer_speed_up();
+    /// The change's count-down, one step a second.
+    eng::Routine zombie();
+    void check_zombie_time();
+    /// Ends the change: she takes a form of zombie_change_group.
+    void stop_zombie();
+    /// Pays _needDia diamonds to end the change at the next step.
+    void UseDiaToStopZombie();
+    /// She dies of hunger and thirst; a running change is lost.
+    void zombie_dead();
+    void stop_zombie_dead();
+    /// Shows her state at home, redraws the diary and saves the state.
+    void check_zombie_stats();
+    void vaccine_effect_color(int32_t kind);
+    /// She takes a random form of `group`; a form met the first time is marked new.
+    void zombie_gamble(int32_t group);
+    void pop_zombie();
+    void result_new(bool isNew);
+    void new_alarm_clear();
+    /// Redraws every form's page and attaches the rewards still to be taken.
+    void check_zombie_diary();
+    void zombie_achieve();
+    /// The one-time reward of a met form's page.
+    void take_form_reward(int32_t group, int32_t form);
+    /// Shows the diary's page of group `a`.
+    void btn_diary_page(int32_t a);
+    static void describe_zombie(eng::TypeBuilder<world_stats>& t);
+    // ---- The hero's condition (world_condition.cpp) ----
+    /// [0] health, [1] zombie food, [2] zombie water, [3] the load.
+    std::vector<eng::Ref<eng::Text>> text_plyer_status;
+    /// Gauges: [0] health; [1] and [4] zombie food; [2] and [5] zombie water; [3] the load.
+    std::vector<eng::Ref<eng::Image>> hud_bar;
+    eng::Ref<eng::Text> text_info_food_water;  ///< the zombie's food and water at home
+    eng::Ref<eng::Object> ZHP_bar;             ///< the generator bar, scaled by its fill
+    /// [0] low health, [1] zombie hungry or thirsty, [2] zombie dead, [3] overloaded.
+    std::vector<eng::Ref<eng::Object>> player_status_alarm;
+    eng::Ref<eng::Image> player_face;
+    std::array<eng::Sprite, 3> player_face_arr{};  ///< well, tired, exhausted
+
+    /// Bounds, shows and reacts to the hero's health and the zombie's values, then stores
+    /// them; every change of them ends with it.
+    void check_PlayerhelthData();
+    void check_helthData_alarm();
+    void check_player_face();
+    /// The load against the cart in use: the overload alarm, the slowdown and the heap.
+    void check_weight();
+    void player_dead();       ///< wakes after a collapse: spot 2, the inventory lost
+    void player_sleepopen();  ///< sleeps where the day ended: about half the inventory lost
+    void player_sleep();      ///< sleeps at home: full health, nothing lost
+    void clear_inven();
+    void halfclear_inven();
+    /// Throws away inventory slot a (0 to 29) or pocket slot a − 30 (30 to 59).
+    void drop_inven(int32_t a);
+    /// The maximum health at the hero's health skill.
+    float max_health() const;
+    static void describe_condition(eng::TypeBuilder<world_stats>& t);
+
+    // ---- Inventory, pocket and cart (world_inventory.cpp) ----
+    eng::Ref<eng::Object> lockOne;     ///< over pocket sheet 2
+    eng::Ref<eng::Object> lockTwo;     ///< over pocket sheet 3
+    eng::Ref<eng::Object> lockTwoBtn;  ///< buys sheet 3
+    /// The bag's action buttons: 0 field mode, 1 feed, 2 revive, 3 home mode.
+    std::vector<eng::Ref<eng::Object>> inven_btn;
+    eng::Ref<eng::Text> text_price_junkshop;
+    /// The map markers: 0 to 12 the field areas, 13 every other place.
+    std::vector<eng::Ref<eng::Object>> minimee;
+    std::array<eng::Sprite, 2> hp_sprite{};  ///< the health bar elsewhere, in the field
+
+    /// Redraws every inventory slot (emptying the stacks that ran out), then stores them.
+    void check_inven();
+    void check_invenprice();
+    /// Values only the pieces that no machine upgrade needs (and no trade takes).
+    void check_inventprice_unUseful();
+    void clear_inven_unUseful();
+    void check_inven_button(int32_t mode);
+    /// Redraws every pocket slot, sums the carried gear's effects, then stores the pocket.
+    void check_pocket();
+    void BuyPacketSheet(int32_t lockNum);
+    /// Shows the sheet covers for the sheets bought.
+    void check_pocket_sheets();
+    void check_cart();
+    void check_minimee();
+    /// The load: every occupied inventory stack and pocket item by its weight.
+    float carried_weight() const;
+    static void describe_inventory(eng::TypeBuilder<world_stats>& t);
+
     /// The registry's components the world works with, taken from h::script once, when the
     /// world starts (every component is awake by then) or is first used before that. A
     /// missing one is logged by name and the world does not start; once started, it relies
@@ -366,6 +481,9 @@ private:
     void start_step3();
     void start_step4();
     void fit_tall_screen();
+    /// The junk shop's total over the occupied slots that `counts`, and its text.
+    template <class Pred>
+    void show_sale(Pred counts);
     void follow_hero();
     void leave();
     void come_back();
@@ -377,6 +495,14 @@ private:
     /// The loads of start-up steps 0 to 2 have run: the state is the saved one, so it may
     /// be saved again.
     bool loaded_ = false;
+    /// Names in the diary follow the language; a copy of the world subscribes on its own.
+    struct LanguageWatch {
+        LanguageWatch() = default;
+        LanguageWatch(const LanguageWatch&) {}
+        LanguageWatch& operator=(const LanguageWatch&) { return *this; }
+        eng::Localization::Subscription subscription;
+    };
+    LanguageWatch diary_language_;
 };
 
 }  // namespace game

@@ -156,8 +156,10 @@ void give_exp(const object_stats& record, bool bonus) {
 }
 
 void after_break() {
-    // WAITS-FOR(inventory): h::script->_inven_stats->check_inven()
-    // WAITS-FOR(condition): h::script->_world->check_weight()
+    if (world_stats* w = world()) {
+        w->check_inven();
+        w->check_weight();
+    }
     // WAITS-FOR(quests): h::script->_quest->quest_plus(28, 1)
 }
 

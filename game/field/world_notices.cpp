@@ -18,6 +18,7 @@
 #include "game/field/player.hpp"
 #include "game/field/player_stats.hpp"
 #include "game/ui/notice_kinds.hpp"
+#include "game/ui/notice_place.hpp"
 #include "game/ui/term_format.hpp"
 
 namespace game {
@@ -99,6 +100,7 @@ void world_stats::effect_systemtext(int32_t a) {
         // Any other kind pops the box with the line it had.
     }
     if (effect_text) effect_text->text = line;
+    place_notice(*this);
     engine().emit("notice", {{"value", a}, {"text", line}});
     check_drink_button(*this);
 }

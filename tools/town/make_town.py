@@ -561,7 +561,14 @@ class Town:
         roots.append(obj("State_7", None, [sprite("zombie/changing_0", "Characters", 0),
                                            animator("zombie_changing")], active=False))
         roots.append(obj("State_8", None, [sprite("zombie/dead", "Characters", 0)], active=False))
-        return obj("Zombie", (x, 0.1), None, roots, scale=(0.8, 0.8))
+        # Her wants over her head, side by side when both show.
+        _, tall = size("zombie/plain")
+        marks = [obj(name, (dx, tall + 0.35), [sprite(picture, "Characters", 40)], active=False)
+                 for name, picture, dx in (("Hungry", "hud/alarm_hungry", -0.45),
+                                           ("Thirsty", "hud/alarm_thirsty", 0.45))]
+        needs = {"type": "zombie_needs", "hungry": "/Town/Area22/Zombie/Hungry",
+                 "thirsty": "/Town/Area22/Zombie/Thirsty"}
+        return obj("Zombie", (x, 0.1), [needs], roots + marks, scale=(0.8, 0.8))
 
 
 # --- the hero -------------------------------------------------------------------------
@@ -852,8 +859,10 @@ def land_buildings():
               for i in range(4)]
     countdown = w("Countdown", rect((0, -40), (300, 100), (0.5, 0.5), (0.5, 1)),
                   [image("ui/notice_banner")], digits, active=False)
+    button_face = dict(image("ui/button_success"), raycastTarget=True)
     speedup = w("ZombieSpeedUp", rect((0, -160), (360, 110), (0.5, 0.5), (0.5, 1)), [
-        image("ui/button_success"), {"type": "Button"}], [
+        button_face, {"type": "Button", "onClick": [
+            {"target": "/World", "op": "UseDiaToStopZombie", "args": []}]}], [
         w("Icon", rect((40, -2), (60, 60), (0, 0.5), (0, 0.5)), [image("hud/diamond")]),
         w("Label", rect((110, 18), (220, 40), (0, 0.5), (0, 0.5)),
           text("Finish now", 24, "MiddleLeft", term="main_hud_speedup")),
