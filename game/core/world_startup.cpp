@@ -9,6 +9,7 @@
 #include "game/core/screen_layout.hpp"
 #include "game/core/singletone.hpp"
 #include "game/core/world_stats.hpp"
+#include "game/field/player_stats.hpp"
 #include "game/field/tutorial_script.hpp"
 
 namespace game {
@@ -50,8 +51,8 @@ void world_stats::start_step0() {
     FitScreen();
     SetLanguage();
     InitLocksAndTujian();
-    // WAITS-FOR(rewards): InitWatchCode
-    // WAITS-FOR(combat): InitShowDrinkBtn
+    InitWatchCode();
+    InitShowDrinkBtn();
     fit_tall_screen();
     language_set();
     singletone::Instance().Check_time_GM();
@@ -77,7 +78,9 @@ void world_stats::start_step2() {
     effect_start();
     Load_zombie_stats();
     loaded_ = true;
-    // WAITS-FOR(combat): check_player_level, check_player_stats
+    player_stats& hero = *h::script->_player_stats;
+    hero.check_player_level();
+    hero.check_player_stats();
     // WAITS-FOR(inventory): check_pocket, check_inven, check_cart
 }
 
@@ -93,7 +96,7 @@ void world_stats::start_step3() {
 // The timed routines and the first run.
 void world_stats::start_step4() {
     StartCoroutine("time_status", time_status());
-    // WAITS-FOR(combat): the attack loop
+    StartCoroutine("attack", attack());
     // WAITS-FOR(rewards): time_reward1
     const singletone& settings = singletone::Instance();
     if (settings.first_time == 0) {

@@ -101,6 +101,7 @@ ENG_DESCRIBE(world_stats, eng::Component) {
     world_stats::describe_screens(t);
     world_stats::describe_notices(t);
     world_stats::describe_settings(t);
+    world_stats::describe_combat(t);
 }
 
 }  // namespace game

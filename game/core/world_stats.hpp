@@ -27,6 +27,7 @@
 
 namespace eng {
 class Animator;
+class Image;
 class Object;
 class Localize;
 class SpriteRenderer;
@@ -36,6 +37,7 @@ class Text;
 namespace game {
 
 class ImageLacation;
+class battle_script;
 
 class world_stats : public eng::Component {
     ENG_COMPONENT(world_stats)
@@ -171,6 +173,8 @@ public:
     eng::Routine time_status();
     void time_status_value();
     void time_day_value();
+    /// A running battle's enemy hits the hero: its attack beyond his defence, at least 1.
+    void enemy_hit(const battle_script& battle);
     void check_BG_npc();  ///< the phase from the marker's position
     void night_npcoff();
     void SetBuyFoodBoyState(bool isActive);
@@ -262,6 +266,38 @@ public:
     /// Takes the effect animators from their objects; start-up runs it before any effect.
     void effect_start();
     static void describe_notices(eng::TypeBuilder<world_stats>& t);
+
+    // ---- Swings, fever and the stats panel (game/field/world_swing.cpp, world_fever.cpp,
+    // world_stats_info.cpp) ----
+    eng::Ref<eng::Object> fever_frame;  ///< the period's timer frame
+    eng::Ref<eng::Image> fever_gage;
+    eng::Ref<eng::Text> m_txEndTime;  ///< the period's time left
+    eng::Ref<eng::Text> m_txKuangre;  ///< the period's label
+    eng::Ref<eng::Object> BG_fever;   ///< the fever background
+    /// The hero stats panel: 0 attack, 1 speed, 2 defence.
+    std::array<eng::Ref<eng::Text>, 3> stats_info_text{};
+
+    /// The swing loop: a swing every 0.6 s while the action button is held.
+    eng::Routine attack();
+    /// One swing, when the lock is free: locks it, places the hit-box, plays a swing.
+    void swing();
+    /// A fever (not from an advertisement: monster 44) or an advertisement's period.
+    void start_fever(bool iswathcAdd);
+    eng::Routine fever();
+    void stop_fever();
+    /// After an advertisement's period: the other kind of period is offered 20 s later.
+    eng::Routine ShowDrinkBtnIE();
+    /// The reward of the drink button's advertisement.
+    void FeverCallBack();
+    void btn_drink();
+    void InitWatchCode();
+    void InitShowDrinkBtn();
+    /// Shows look `num` of the drink button (look 0 when the auto-attack item is owned).
+    void InitAdBtn(int32_t num);
+    /// Starts the attack bonus for `a` seconds.
+    void AD_reward_atk(int32_t a);
+    void check_stats_info();
+    static void describe_combat(eng::TypeBuilder<world_stats>& t);
 
     // ---- Settings, language and sound (world_settings.cpp) ----
     eng::Ref<eng::Object> effect_sound_object;  ///< its audio source plays the effect sounds

@@ -30,8 +30,8 @@ void player::attack() {
     } else if (coll == travel) {
         move_spot(spot_stats);
     } else {
-        // WAITS-FOR(combat): one swing if chr_attackstop is 0 (its lock, atk_active,
-        // "attack_0" or "attack_1" with menu sound 15 or 16)
+        // The press swings at once; the world's swing loop goes on while it is held.
+        if (world->chr_attackstop == 0) world->swing();
         world->attack_on = 1;
         if (auto_attack_allowed()) playerState = PLAYERSTATE::ATTACK;
     }
