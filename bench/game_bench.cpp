@@ -50,13 +50,28 @@ void BM_HeadlessFrameInBusiestField(benchmark::State& state) {
 }
 BENCHMARK(BM_HeadlessFrameInBusiestField)->Unit(benchmark::kMicrosecond)->MinTime(2);
 
-void BM_SoftwareFrameAtHome(benchmark::State& state) {
+void software_frame_at_home(benchmark::State& state, bool welcome) {
     auto session = session_in(-1);
+    if (!welcome) {
+        session->world().ui_clear();
+        session->frames(30);
+    }
     eng::SdlOffscreenRenderer renderer;
     const eng::Scene& scene = *session->engine().scene();
     renderer.draw(scene, {1920, 1080});  // every picture rasterised once
     for (auto _ : state) renderer.draw(scene, {1920, 1080});
     state.counters["picture_loads"] = static_cast<double>(renderer.stats().picture_loads);
+}
+
+/// As a new day starts: the welcome screen over home, a full-screen dimmer beneath it.
+void BM_SoftwareFrameAtHomeWelcomed(benchmark::State& state) {
+    software_frame_at_home(state, true);
+}
+BENCHMARK(BM_SoftwareFrameAtHomeWelcomed)->Unit(benchmark::kMillisecond)->MinTime(2);
+
+/// Once the welcome screen is closed.
+void BM_SoftwareFrameAtHome(benchmark::State& state) {
+    software_frame_at_home(state, false);
 }
 BENCHMARK(BM_SoftwareFrameAtHome)->Unit(benchmark::kMillisecond)->MinTime(2);
 

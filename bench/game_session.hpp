@@ -15,6 +15,7 @@
 #include "engine/core/engine.hpp"
 #include "engine/core/object.hpp"
 #include "engine/core/scene.hpp"
+#include "game/core/ids.hpp"
 #include "game/core/world_stats.hpp"
 #include "game/field/player.hpp"
 
@@ -60,17 +61,18 @@ public:
     game::player& hero() { return find<game::player>(); }
 
     static std::string area_path(int area) {
-        return area == 12 ? "/Town/Area12_Lair" : fmt::format("/Town/Area{:02}", area);
+        return area == game::area::last_field ? "/Town/Area12_Lair"
+                                              : fmt::format("/Town/Area{:02}", area);
     }
     /// Objects below the area, active or not.
     int objects_in(int area) {
         const eng::Object* top = engine_->scene()->Find(area_path(area));
         return top ? count(*top) : 0;
     }
-    /// The field area (0 to 12) with the most objects.
+    /// The field area with the most objects.
     int busiest_field_area() {
-        int best = 0;
-        for (int a = 1; a <= 12; ++a)
+        int best = game::area::first_field;
+        for (int a = best + 1; a <= game::area::last_field; ++a)
             if (objects_in(a) > objects_in(best)) best = a;
         return best;
     }

@@ -19,6 +19,7 @@
 #include "engine/sdl/frame_pacer.hpp"
 #include "engine/sdl/sdl_backend.hpp"
 #include "engine/sdl/sdl_handles.hpp"
+#include "game/core/ids.hpp"
 
 namespace bench {
 
@@ -92,7 +93,9 @@ void BM_WindowOpenToFirstTitleFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_WindowOpenToFirstTitleFrame)->Iterations(5)->Unit(benchmark::kMillisecond);
 
-void BM_IdleAtHomeAt60Hz(benchmark::State& state) {
+/// Idle at home with the welcome screen of a new day over it (a full-screen dimmer) or
+/// once it is closed.
+void idle_at_home(benchmark::State& state, bool welcome) {
     constexpr int frames = 300;  // five seconds
     double bare = 0, game = 0;
     for (auto _ : state) {
@@ -101,6 +104,7 @@ void BM_IdleAtHomeAt60Hz(benchmark::State& state) {
         bare += process_cpu_ms() - cpu;
         GameSession session(game_window(60));
         session.start();
+        if (!welcome) session.world().ui_clear();
         session.frames(120);  // past the start-up's rasters
         cpu = process_cpu_ms();
         session.frames(frames);
@@ -111,7 +115,16 @@ void BM_IdleAtHomeAt60Hz(benchmark::State& state) {
     state.counters["game_cpu_ms_per_s"] = game / n / (frames / 60.0);
     state.counters["ratio"] = game / bare;
 }
+
+void BM_IdleAtHomeAt60Hz(benchmark::State& state) {
+    idle_at_home(state, false);
+}
 BENCHMARK(BM_IdleAtHomeAt60Hz)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_IdleAtHomeWelcomedAt60Hz(benchmark::State& state) {
+    idle_at_home(state, true);
+}
+BENCHMARK(BM_IdleAtHomeWelcomedAt60Hz)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void BM_GameDayWorstFrame(benchmark::State& state) {
     double worst = 0;
@@ -138,7 +151,9 @@ void BM_GameDayWorstFrame(benchmark::State& state) {
         game::world_stats& world = session.world();
         // The day's marks on the clock: evening, night, deep night and the day's end.
         const size_t marks[] = {3, 4, 5, 2};
-        const int areas[] = {20, 21, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 22};
+        using namespace game::area;
+        const int areas[] = {town_street, shelter, first_field, 1, 2,  3,  4,          5,
+                             6,           7,       8,           9, 10, 11, last_field, home};
         size_t next_area = 0;
         const char* area_names[] = {"in area 20", "in area 21", "in area 0",  "in area 1",
                                     "in area 2",  "in area 3",  "in area 4",  "in area 5",

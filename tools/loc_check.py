@@ -148,6 +148,20 @@ def check_script(lang, text):
     return [f"wrong script characters {''.join(found)}"] if found else []
 
 
+# The game is played with a mouse and keys: no text asks the player to tap (the water tap,
+# a noun, is fine).
+TOUCH_WORDS = {
+    "en": re.compile(r"(?<!the )\b[Tt]ap(s|ped|ping)?\b(?! [Ww]ater)"),
+    "zh-Hans": re.compile(r"轻触|轻点|点按|点一下|触摸"),
+    "zh-Hant": re.compile(r"輕觸|輕點|點按|點一下|觸摸"),
+}
+
+
+def check_touch_words(lang, text):
+    found = TOUCH_WORDS[lang].search(text)
+    return [f"asks to tap (\"{found.group(0)}\")"] if found else []
+
+
 def check_term(key, term):
     faults = []
     if not isinstance(term, dict) or set(term) != set(LANGS):
@@ -167,6 +181,7 @@ def check_term(key, term):
     placeholders, tags = {}, {}
     for lang, text in texts.items():
         faults += [f"{lang}: {f}" for f in check_braces(text)]
+        faults += [f"{lang}: {f}" for f in check_touch_words(lang, text)]
         if not neutral:
             faults += [f"{lang}: {f}" for f in check_script(lang, text)]
         placeholders[lang] = Counter(PLACEHOLDER_RE.findall(text))

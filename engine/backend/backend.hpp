@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "engine/core/math.hpp"
 
@@ -34,6 +35,9 @@ public:
     /// The window was closed (windowed backends).
     virtual bool quit_requested() const { return false; }
     virtual AudioOutput& audio() = 0;
+    /// The languages the user's system prefers, most wanted first ("zh_TW", "en-GB").
+    /// None: no preference.
+    virtual std::vector<std::string> preferred_locales() const { return {}; }
 };
 
 }  // namespace eng

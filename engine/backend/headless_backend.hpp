@@ -31,8 +31,12 @@ public:
     ScreenSize screen_size() const override { return size_; }
     void set_screen_size(ScreenSize size) { size_ = size; }
     AudioOutput& audio() override { return audio_; }
+    /// A machine of its own: no system language unless the console or a test sets one.
+    std::vector<std::string> preferred_locales() const override { return locales_; }
+    void set_preferred_locales(std::vector<std::string> locales) { locales_ = std::move(locales); }
 
 private:
+    std::vector<std::string> locales_;
     ScreenSize size_;
     std::unique_ptr<OffscreenRenderer> renderer_;
     SilentAudio audio_;

@@ -72,8 +72,8 @@ Ads& Engine::ads() {
 Http& Engine::http() {
     return platform_->http;
 }
-void Engine::open_url(const std::string& address) {
-    platform_->browser.open_url(address);
+bool Engine::open_url(const std::string& address) {
+    return platform_->browser.open_url(address);
 }
 
 void Engine::emit(const std::string& kind, nlohmann::json members) {

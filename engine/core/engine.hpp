@@ -78,7 +78,7 @@ public:
     Ads& ads();
     Http& http();
     /// Opens `address` in the system browser (traced; only a desktop session opens it).
-    void open_url(const std::string& address);
+    bool open_url(const std::string& address);
 
     /// The game's words in the current language (data/localization).
     Localization& localization() { return *localization_; }

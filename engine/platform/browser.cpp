@@ -13,9 +13,9 @@ extern char** environ;
 
 namespace eng {
 
-void Browser::open_url(const std::string& address) {
+bool Browser::open_url(const std::string& address) {
     engine_.emit("url", {{"address", address}});
-    if (!desktop_) return;
+    if (!desktop_) return true;
     // The address is one argument of its own, never seen by a shell.
     std::string program = "xdg-open";
     std::string argument = address;
@@ -23,13 +23,14 @@ void Browser::open_url(const std::string& address) {
     pid_t pid = 0;
     if (const int error = posix_spawnp(&pid, program.c_str(), nullptr, nullptr, argv, environ)) {
         log_warn("cannot open {}: xdg-open: {}", address, std::strerror(error));
-        return;
+        return false;
     }
     // Reaped aside so that the game never waits for the browser.
     std::thread([pid] {
         int status = 0;
         waitpid(pid, &status, 0);
     }).detach();
+    return true;
 }
 
 }  // namespace eng

@@ -13,7 +13,8 @@ class Browser {
 public:
     Browser(Engine& engine, bool desktop) : engine_(engine), desktop_(desktop) {}
 
-    void open_url(const std::string& address);
+    /// False when the desktop's opener could not be started.
+    bool open_url(const std::string& address);
 
 private:
     Engine& engine_;

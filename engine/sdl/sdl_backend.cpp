@@ -8,6 +8,7 @@
 #include "engine/core/engine.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/scene.hpp"
+#include "engine/platform/locales.hpp"
 #include "engine/render/draw_list_builder.hpp"
 #include "engine/sdl/frame_pacer.hpp"
 #include "engine/sdl/input_devices.hpp"
@@ -52,6 +53,7 @@ struct SdlBackend::Impl {
     DrawList last;
     const Assets* last_assets = nullptr;
     bool quit = false;
+    ScreenSize windowed;  ///< the window's size out of full screen
 
     explicit Impl(SdlOptions o) : options(std::move(o)) {
         try {
@@ -64,12 +66,12 @@ struct SdlBackend::Impl {
         // draws into few; without it, every copy goes to the driver on its own.
         SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
         const ScreenSize size = options.size.width > 0 ? options.size : fitted_window();
-        const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
-                             (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+        const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
         window.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
                                       SDL_WINDOWPOS_CENTERED, size.width, size.height, flags));
         if (!window) throw sdl::InitError(std::string("window: ") + SDL_GetError());
         SDL_SetWindowMinimumSize(window.get(), min_width, min_height);
+        windowed = size;
 
         bool vsync = options.frame_rate > 0 && display_matches_rate();
         renderer.reset(SDL_CreateRenderer(
@@ -81,6 +83,8 @@ struct SdlBackend::Impl {
             log_info("OpenGL is rasterised by the CPU: drawing with SDL's software renderer");
             renderer.reset();
             vsync = false;
+            // Shown straight through the display's own framebuffer, not uploaded to OpenGL.
+            SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         }
         if (!renderer) renderer.reset(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_SOFTWARE));
         if (!renderer) throw sdl::InitError(std::string("renderer: ") + SDL_GetError());
@@ -113,6 +117,23 @@ struct SdlBackend::Impl {
         return mode.refresh_rate == 0 || std::abs(mode.refresh_rate - options.frame_rate) <= 1;
     }
 
+    /// Without a window manager nobody resizes the window for full screen, and the frame
+    /// would stay cropped to the old size; and SDL ignores a new size while the window is
+    /// full screen. So the window is given the display's bounds just before it goes full
+    /// screen, and its windowed size back just after it leaves.
+    void fit_window(bool full) {
+        SDL_Window* w = window.get();
+        if (!full) {
+            SDL_SetWindowSize(w, windowed.width, windowed.height);
+            SDL_SetWindowPosition(w, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+            return;
+        }
+        SDL_Rect bounds{};
+        if (SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(w), &bounds) != 0) return;
+        SDL_SetWindowPosition(w, bounds.x, bounds.y);
+        SDL_SetWindowSize(w, bounds.w, bounds.h);
+    }
+
     sdl::PointerSpace pointer_space() const {
         int ww = 1, wh = 1, dw = 1, dh = 1;
         SDL_GetWindowSize(window.get(), &ww, &wh);
@@ -135,6 +156,7 @@ SdlBackend::SdlBackend(SdlOptions options) {
     } catch (const sdl::InitError& e) {
         throw DisplayUnavailable(std::string("no display: ") + e.what());
     }
+    if (impl_->options.fullscreen) set_fullscreen(true);
 }
 
 SdlBackend::~SdlBackend() = default;
@@ -186,6 +208,16 @@ ScreenSize SdlBackend::screen_size() const {
     return {w, h};
 }
 
+std::vector<std::string> SdlBackend::preferred_locales() const {
+    std::vector<std::string> out;
+    SDL_Locale* locales = SDL_GetPreferredLocales();
+    for (const SDL_Locale* l = locales; l && l->language; ++l)
+        out.push_back(l->country ? std::string(l->language) + "_" + l->country : l->language);
+    SDL_free(locales);
+    if (out.empty()) out = environment_locales([](const char* name) { return std::getenv(name); });
+    return out;
+}
+
 bool SdlBackend::quit_requested() const {
     return impl_->quit;
 }
@@ -194,8 +226,10 @@ AudioOutput& SdlBackend::audio() {
 }
 
 void SdlBackend::set_fullscreen(bool on) {
+    if (on) impl_->fit_window(true);
     if (SDL_SetWindowFullscreen(impl_->window.get(), on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
         log_error("full screen not {}: {}", on ? "entered" : "left", SDL_GetError());
+    if (!on) impl_->fit_window(false);
 }
 
 bool SdlBackend::fullscreen() const {

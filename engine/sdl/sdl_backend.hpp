@@ -45,6 +45,7 @@ public:
     /// The drawable size in pixels.
     ScreenSize screen_size() const override;
     bool quit_requested() const override;
+    std::vector<std::string> preferred_locales() const override;
     AudioOutput& audio() override;
 
     void set_fullscreen(bool on);

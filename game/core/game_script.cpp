@@ -6,6 +6,7 @@
 #include "game/economy/inven_stats.hpp"
 #include "game/economy/store_stats.hpp"
 #include "game/field/battle_script.hpp"
+#include "game/field/object_pool.hpp"
 #include "game/field/player.hpp"
 #include "game/field/player_stats.hpp"
 #include "game/field/quest_stats.hpp"
@@ -25,6 +26,7 @@ ENG_DESCRIBE(GameScript, eng::Component) {
     t.field("_quest", &GameScript::_quest);
     t.field("_battle", &GameScript::_battle);
     t.field("_tuto", &GameScript::_tuto);
+    t.field("_objPool", &GameScript::_objPool);
 }
 
 void GameScript::Awake() {

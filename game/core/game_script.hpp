@@ -18,6 +18,7 @@ class store_stats;
 class quest_stats;
 class Tutorial_script;
 class battle_script;
+class ObjectPoolManager;
 
 /// Set in the scene; never changed by code.
 class GameScript : public eng::Component {
@@ -32,8 +33,8 @@ public:
     eng::Ref<quest_stats> _quest;
     eng::Ref<battle_script> _battle;
     // WAITS-FOR(ads): _AD, the AD_script
-    // WAITS-FOR(field-objects): _objPool, the ObjectPoolManager
     eng::Ref<Tutorial_script> _tuto;
+    eng::Ref<ObjectPoolManager> _objPool;
 
     /// Publishes this registry in h::script.
     void Awake() override;

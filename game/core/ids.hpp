@@ -166,6 +166,9 @@ inline constexpr int32_t damage = 1;
 inline constexpr int32_t celebration = 2;  ///< also the level-up
 inline constexpr int32_t money = 4;        ///< coins and diamonds
 inline constexpr int32_t fever = 5;
+inline constexpr int32_t hit = 6;           ///< a swing hits a pile, monster or machine
+inline constexpr int32_t critical_hit = 7;  ///< also a machine's lucky hit
+inline constexpr int32_t broken = 8;        ///< a pile or monster breaks
 }  // namespace effect_sound
 
 /// world_stats::playerGPS.

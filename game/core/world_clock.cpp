@@ -119,14 +119,14 @@ void world_stats::time_status_value() {
         zombie_water -= water_use;
     }
 
-    player_stats& hero = *h::script->_player_stats;
+    player_stats& hero = *registry().hero_stats;
     if (hero.atk_plus_onoff > 0) {
         hero.atk_plustime -= 1;
         hero.check_atkplus();
     }
 
-    const auto& repaired = h::script->_tuto->repair_machine;
-    const auto& machines = h::script->_all_stats->machine_arr;
+    const auto& repaired = registry().tutorial->repair_machine;
+    const auto& machines = registry().tables->machine_arr;
     if (repaired[0] == 1) gold += machine_rate(machines[0], machine_level[0]);
     if (repaired[1] == 1) drug += machine_rate(machines[1], machine_level[1]);
     if (repaired[2] == 1) generator += 1;
@@ -147,7 +147,7 @@ void world_stats::time_day_value() {
         at.x += marker_step;
         marker->set_position(at);
         check_BG_npc();
-        battle_script* battle = h::script->_battle.get();
+        battle_script* battle = registry().battle.get();
         if (battle && battle->battle_onoff) {
             if (engine().random().range(0, 3) == 0) enemy_hit(*battle);
             return;
@@ -164,22 +164,22 @@ void world_stats::time_day_value() {
         day_reset();
     } else if (playerGPS == area::shelter) {
         day_reset();
-        if (player* hero = h::script->_player.get()) hero->move_spot(spot::shelter_morning);
+        registry().hero->move_spot(spot::shelter_morning);
     } else {
-        if (battle_script* battle = h::script->_battle.get(); battle && battle->battle_onoff)
+        if (battle_script* battle = registry().battle.get(); battle && battle->battle_onoff)
             battle->battle_end(0);
         ui_enter(screen::day_over);
         time_onoff = false;
         chr_attackstop = 1;
-        h::script->_player_stats->effectsound_play(effect_sound::notice);
+        registry().hero_stats->effectsound_play(effect_sound::notice);
     }
 }
 
 void world_stats::enemy_hit(const battle_script& battle) {
-    const auto& enemies = h::script->_all_stats->enermy_arr;
+    const auto& enemies = registry().tables->enermy_arr;
     if (battle.enermy_num < 0 || static_cast<size_t>(battle.enermy_num) >= enemies.size()) return;
     const float atk = enemies[battle.enermy_num].atk;
-    const float def = h::script->_player_stats->player_def;
+    const float def = registry().hero_stats->player_def;
     player_HP -= atk > def ? atk - def : 1;
     effect_damage();
     // WAITS-FOR(condition): check_PlayerhelthData

@@ -3,11 +3,9 @@
 
 #include "engine/core/engine.hpp"
 #include "engine/core/object.hpp"
-#include "game/core/game_script.hpp"
 #include "game/core/screen_layout.hpp"
 #include "game/core/singletone.hpp"
 #include "game/core/world_stats.hpp"
-#include "game/field/player.hpp"
 #include "game/services/host_platform.hpp"
 #include "game/services/vostrelle_external.hpp"
 

@@ -18,12 +18,12 @@
 #include "game/economy/inven_stats.hpp"
 #include "game/field/player_stats.hpp"
 #include "game/field/quest_stats.hpp"
+#include "game/zombie/zombie_rules.hpp"
 
 namespace game {
 
 namespace {
 
-constexpr int32_t changing_state = 7;
 /// A running change never ends during its load and always shows at least this long.
 constexpr int32_t min_resumed_change = 3;
 
@@ -46,8 +46,8 @@ void copy_into(Array& target, const std::vector<T>& values) {
 
 void world_stats::Load_playerdata() {
     const SaveStore store(engine());
-    player_stats& hero = *h::script->_player_stats;
-    all_stats& tables = *h::script->_all_stats;
+    player_stats& hero = *registry().hero_stats;
+    all_stats& tables = *registry().tables;
     set_column(hero.player_arr, &player_stats_arr::player_skilllevel,
                store.integers(keys::Skilllevel, hero.player_arr.size()));
     set_column(hero.player_arr, &player_stats_arr::player_skillexp,
@@ -70,7 +70,7 @@ void world_stats::Load_playerdata_sub() {
 
 void world_stats::Load_invendata() {
     const SaveStore store(engine());
-    auto& slots = h::script->_inven_stats->inven_arr;
+    auto& slots = registry().slots->inven_arr;
     set_column(slots, &inven::stats, store.integers(keys::Inven_stats, slots.size()));
     set_column(slots, &inven::item, store.integers(keys::Inven_item, slots.size()));
     set_column(slots, &inven::item_num, store.integers(keys::Inven_item_num, slots.size()));
@@ -81,14 +81,14 @@ void world_stats::Load_poketdata() {
     buy_pocket_sheet_data = store.get(keys::Poket_buy_sheet);
     // WAITS-FOR(inventory): the sheet covers lockOne, lockTwo and lockTwoBtn
     // As many slots as values are stored, from slot 0; the rest keep their scene values.
-    auto& slots = h::script->_inven_stats->pocket_arr;
+    auto& slots = registry().slots->pocket_arr;
     set_column(slots, &pocket::stats, store.integers(keys::Poket_stats));
     set_column(slots, &pocket::item, store.integers(keys::Poket_item));
 }
 
 void world_stats::Load_questdata() {
     const SaveStore store(engine());
-    quest_stats& quests = *h::script->_quest;
+    quest_stats& quests = *registry().quests;
     auto& once = quests.quest_arr;
     auto& repeat = quests.quest_sub_arr;
     set_column(once, &quest::stats, store.integers(keys::Quest_stats, once.size()));
@@ -100,7 +100,7 @@ void world_stats::Load_questdata() {
 
 void world_stats::Load_machinedata() {
     const SaveStore store(engine());
-    auto& machines = h::script->_all_stats->machine_arr;
+    auto& machines = registry().tables->machine_arr;
     set_column(machines, &machine_group::item0_now,
                store.integers(keys::Machine_item00, machines.size()));
     set_column(machines, &machine_group::item1_now,
@@ -110,7 +110,7 @@ void world_stats::Load_machinedata() {
 
 void world_stats::Load_zombiedata() {
     const SaveStore store(engine());
-    auto& groups = h::script->_all_stats->zombie_group_arr;
+    auto& groups = registry().tables->zombie_group_arr;
     const auto load_group = [&](size_t group, const TextKey& key) {
         auto& forms = groups[group].zombie_group_arr;
         set_column(forms, &game::zombie_stats::open, store.integers(key, forms.size()));
@@ -144,7 +144,7 @@ void world_stats::Load_playerhelthdata() {
 
 void world_stats::Load_systemdata() {
     const SaveStore store(engine());
-    player_stats& hero = *h::script->_player_stats;
+    player_stats& hero = *registry().hero_stats;
     vaccine_playAD = store.integer(keys::Vaccine_playAD);
     hero.atk_plus_onoff = store.integer(keys::Atkplus_onoff);
     if (hero.atk_plus_onoff == 1) {
@@ -179,12 +179,16 @@ void world_stats::Load_zombie_stats() {
         const int64_t left = stored_left - Interval;
         zombie_change_time =
             left > min_resumed_change ? static_cast<int32_t>(left) : min_resumed_change;
-        if (const auto& display = h::script->_all_stats->zombie_waiting_time.back())
+        if (const auto& display = registry().tables->zombie_waiting_time.back())
             display->SetActive(true);
-        zombie_stats[0] = changing_state;
-        // WAITS-FOR(zombie): StartCoroutine("zombie", zombie())
+        zombie_stats[0] = zombie_rules::changing;
+        // The speed-up is offered again at the price of the change's kind.
+        if (const auto change = zombie_rules::change_of(zombie_change_group))
+            _needDia = change->diamonds;
+        offer_speed_up();
+        StartCoroutine("zombie", zombie());
     }
-    // WAITS-FOR(zombie): check_zombie_stats, which shows the state and writes the change back
+    check_zombie_stats();
 }
 
 }  // namespace game

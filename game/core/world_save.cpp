@@ -14,7 +14,7 @@ namespace game {
 
 void world_stats::Save_invendata() {
     SaveStore store(engine());
-    const auto& slots = h::script->_inven_stats->inven_arr;
+    const auto& slots = registry().slots->inven_arr;
     store.set(keys::Inven_stats, column(slots, &inven::stats));
     store.set(keys::Inven_item, column(slots, &inven::item));
     store.set(keys::Inven_item_num, column(slots, &inven::item_num));
@@ -23,7 +23,7 @@ void world_stats::Save_invendata() {
 
 void world_stats::Save_poketdata() {
     SaveStore store(engine());
-    const auto& slots = h::script->_inven_stats->pocket_arr;
+    const auto& slots = registry().slots->pocket_arr;
     store.set(keys::Poket_stats, column(slots, &pocket::stats));
     store.set(keys::Poket_item, column(slots, &pocket::item));
     store.save();
@@ -31,8 +31,8 @@ void world_stats::Save_poketdata() {
 
 void world_stats::Save_playerdata() {
     SaveStore store(engine());
-    const player_stats& hero = *h::script->_player_stats;
-    store.set(keys::Cartget, column(h::script->_all_stats->cart_arr, &cart_stats::get));
+    const player_stats& hero = *registry().hero_stats;
+    store.set(keys::Cartget, column(registry().tables->cart_arr, &cart_stats::get));
     store.set(keys::Use_cart, use_cart);
     store.set(keys::Skilllevel, column(hero.player_arr, &player_stats_arr::player_skilllevel));
     store.set(keys::Skillexp, column(hero.player_arr, &player_stats_arr::player_skillexp));
@@ -44,7 +44,7 @@ void world_stats::Save_playerdata() {
 
 void world_stats::Save_questdata() {
     SaveStore store(engine());
-    const auto& once = h::script->_quest->quest_arr;
+    const auto& once = registry().quests->quest_arr;
     store.set(keys::Quest_stats, column(once, &quest::stats));
     store.set(keys::Quest_achievement_ing, column(once, &quest::achievement_ing));
     store.save();
@@ -52,7 +52,7 @@ void world_stats::Save_questdata() {
 
 void world_stats::Save_machinedata() {
     SaveStore store(engine());
-    const auto& machines = h::script->_all_stats->machine_arr;
+    const auto& machines = registry().tables->machine_arr;
     store.set(keys::Machine_item00, column(machines, &machine_group::item0_now));
     store.set(keys::Machine_item01, column(machines, &machine_group::item1_now));
     store.set(keys::Machine_level, machine_level);
@@ -61,7 +61,7 @@ void world_stats::Save_machinedata() {
 
 void world_stats::Save_zombiedata() {
     SaveStore store(engine());
-    const auto& groups = h::script->_all_stats->zombie_group_arr;
+    const auto& groups = registry().tables->zombie_group_arr;
     const auto open = [&](size_t group) {
         return column(groups[group].zombie_group_arr, &game::zombie_stats::open);
     };
@@ -96,7 +96,7 @@ void world_stats::Save_zombie_changing() {
 
 void world_stats::Save_systemdata() {
     SaveStore store(engine());
-    const player_stats& hero = *h::script->_player_stats;
+    const player_stats& hero = *registry().hero_stats;
     store.set(keys::Atkplus_onoff, hero.atk_plus_onoff);
     store.set(keys::Atk_plustime, hero.atk_plustime);
     store.set(keys::Vaccine_playAD, vaccine_playAD);

@@ -1,6 +1,7 @@
 // The world's creation, start and start-up routine. Each step relies on the ones before.
 
 #include "engine/core/engine.hpp"
+#include "engine/core/log.hpp"
 #include "engine/core/object.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "game/core/game_script.hpp"
@@ -23,10 +24,37 @@ void world_stats::Awake() {
     if (SaveStore(engine()).get(keys::get_newyear_gift) == 1 && christmasGift)
         christmasGift->SetActive(false);
     GetTime();
-    // WAITS-FOR(diary): the language-change callback that runs check_zombie_diary
+    diary_language_.subscription = engine().localization().subscribe([this] {
+        if (loaded_) check_zombie_diary();
+    });
+}
+
+const world_stats::Registry& world_stats::registry() {
+    if (registry_taken_) return registry_;
+    registry_taken_ = true;
+    const GameScript* script = h::script.get();
+    if (!script) {
+        eng::log_error("world_stats: no registry (GameScript) in the scene");
+        return registry_;
+    }
+    registry_ = {script->_player, script->_player_stats, script->_all_stats, script->_inven_stats,
+                 script->_quest,  script->_tuto,         script->_battle,    true};
+    const std::pair<bool, const char*> taken[] = {
+        {bool(registry_.hero), "_player"},      {bool(registry_.hero_stats), "_player_stats"},
+        {bool(registry_.tables), "_all_stats"}, {bool(registry_.slots), "_inven_stats"},
+        {bool(registry_.quests), "_quest"},     {bool(registry_.tutorial), "_tuto"},
+        {bool(registry_.battle), "_battle"}};
+    for (const auto& [set, name] : taken) {
+        if (set) continue;
+        eng::log_error("world_stats: the registry's {} is not set in the scene", name);
+        registry_.complete = false;
+    }
+    return registry_;
 }
 
 void world_stats::Start() {
+    // Every start-up step relies on the whole registry: without it the game does not start.
+    if (!registry().complete) return;
     StartCoroutine("Start_List", Start_List());
     // The diary copies this template; templates are never changed, the Ref only keeps the
     // link safe.
@@ -69,7 +97,7 @@ void world_stats::start_step1() {
     Load_machinedata();
     Load_zombiedata();
     Load_playerhelthdata();
-    h::script->_tuto->Load_tuto_completed();
+    registry().tutorial->Load_tuto_completed();
 }
 
 // System data, the zombie's state and the derived refreshes.
@@ -101,7 +129,7 @@ void world_stats::start_step4() {
     const singletone& settings = singletone::Instance();
     if (settings.first_time == 0) {
         if (settings.On_tutorial == 0) ui_enter(screen::welcome);
-        h::script->_tuto->Load_tuto_completed();
+        registry().tutorial->Load_tuto_completed();
         // WAITS-FOR(tutorial): check_tutorial
     }
     coins_time = 180;

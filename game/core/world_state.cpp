@@ -1,6 +1,7 @@
 // The world's description: every field and operation by its game name.
 
 #include "engine/core/object.hpp"
+#include "engine/ui/text.hpp"
 #include "game/core/world_stats.hpp"
 
 namespace game {
@@ -75,6 +76,10 @@ ENG_DESCRIBE(world_stats, eng::Component) {
     t.field("christmasGift", &world_stats::christmasGift);
     t.field("final_monster", &world_stats::final_monster);
     t.field("unlock_reward_icon", &world_stats::unlock_reward_icon);
+    t.field("itemget_object", &world_stats::itemget_object);
+    t.field("itemget_text", &world_stats::itemget_text);
+    t.field("object_hpbar_frame", &world_stats::object_hpbar_frame);
+    t.field("num_image", &world_stats::num_image);
     t.op("day_reset", &world_stats::day_reset);
     t.op("check_day", &world_stats::check_day);
     t.op("Save_invendata", &world_stats::Save_invendata);
@@ -102,6 +107,7 @@ ENG_DESCRIBE(world_stats, eng::Component) {
     world_stats::describe_notices(t);
     world_stats::describe_settings(t);
     world_stats::describe_combat(t);
+    world_stats::describe_zombie(t);
 }
 
 }  // namespace game

@@ -4,12 +4,15 @@
 // a consistent state over five frames, the camera that follows the hero, and the saves
 // and loads around going to the background, coming back and quitting.
 //
-// Implementation by topic: world_state.cpp (the description), world_startup.cpp
-// (creation, start, Start_List), world_save.cpp and world_load.cpp (the save data),
-// world_day.cpp (the day count), world_lifecycle.cpp (every frame, pause, resume, quit),
-// world_money.cpp and world_bank.cpp (money and the bank), world_clock.cpp (the day clock),
-// world_screens.cpp (screens and navigation), world_notices.cpp (notices and effects),
-// world_settings.cpp (settings, language and sound).
+// Implementation by topic, each in the folder of the subsystem that owns it:
+// core/world_state.cpp (the description), core/world_startup.cpp (creation, start,
+// Start_List), core/world_save.cpp and core/world_load.cpp (the save data),
+// core/world_day.cpp (the day count), core/world_lifecycle.cpp (every frame, pause, resume,
+// quit), core/world_clock.cpp (the day clock, beside the hero's condition),
+// core/world_settings.cpp (settings, language and sound), economy/world_money.cpp and
+// economy/world_bank.cpp (money and the bank), ui/world_screens.cpp (screens and
+// navigation), field/world_notices.cpp (notices and effects), zombie/world_change.cpp,
+// zombie/world_forms.cpp and zombie/world_diary.cpp (the zombie's change, forms and diary).
 
 #include <array>
 #include <cstdint>
@@ -23,6 +26,7 @@
 #include "engine/reflect/describe.hpp"
 #include "engine/reflect/type.hpp"
 #include "engine/routine/routine.hpp"
+#include "engine/text/localization.hpp"
 #include "game/ui/talk_target.hpp"
 
 namespace eng {
@@ -38,6 +42,13 @@ namespace game {
 
 class ImageLacation;
 class battle_script;
+class player;
+class player_stats;
+class all_stats;
+class inven_stats;
+class quest_stats;
+class Tutorial_script;
+class ZombieLook;
 
 class world_stats : public eng::Component {
     ENG_COMPONENT(world_stats)
@@ -108,7 +119,6 @@ public:
     std::array<eng::Sprite, 3> action_icon{};
     /// 1 and 2 are hidden while an auto-play period gives auto-attack; 3 is the hint shown
     /// when an advertisement period starts.
-    // WAITS-FOR(combat): autoplayhint set in the scene with the auto-play period
     std::vector<eng::Ref<eng::Object>> autoplayhint;
 
     // Scene objects.
@@ -123,8 +133,15 @@ public:
     eng::Ref<eng::Object> final_monster;  ///< hidden once the ending has been reached
     /// The template copied by the diary's rewards, loaded at start.
     eng::Ref<eng::Object> unlock_reward_icon;
+    // The field: the loot row (pictures, then amounts), the hit-point bar frames by grade
+    // and the digit pictures of the payouts.
+    std::array<eng::Ref<eng::Object>, 5> itemget_object{};
+    std::array<eng::Ref<eng::Text>, 5> itemget_text{};
+    std::vector<eng::Sprite> object_hpbar_frame;
+    std::array<eng::Sprite, 10>
+        num_image{};  ///< digit pictures 0 to 9 (also the change count-down)
 
-    // ---- Money and bank (world_money.cpp, world_bank.cpp) ----
+    // ---- Money and bank (economy/world_money.cpp, economy/world_bank.cpp) ----
     eng::Ref<eng::Text> text_gold;  ///< the main screen's three counters
     eng::Ref<eng::Text> text_dia;
     eng::Ref<eng::Text> text_drug;
@@ -149,7 +166,7 @@ public:
     void ShowLeaderboard();
     static void describe_money(eng::TypeBuilder<world_stats>& t);
 
-    // ---- The day clock (world_clock.cpp) ----
+    // ---- The day clock (core/world_clock.cpp) ----
     /// [0] the moving marker, [1] the day's start, [2] its end, [3] to [5] the starts of
     /// evening, night and deep night; only their world x counts.
     std::array<eng::Ref<eng::Object>, 6> time_dot{};
@@ -193,7 +210,7 @@ public:
     eng::Routine coinsCountTimer();
     static void describe_clock(eng::TypeBuilder<world_stats>& t);
 
-    // ---- Screens and navigation (world_screens.cpp) ----
+    // ---- Screens and navigation (ui/world_screens.cpp) ----
     /// The screens by number (at least 49: 47 and 48 are the rating prompt and link).
     std::vector<eng::Ref<eng::Object>> ui_arr;
     /// The sub-panels of the talk dialog (12) and the repair dialog (35); one shows at a time.
@@ -235,7 +252,7 @@ public:
     void enter_talk_screen(int32_t a);
     static void describe_screens(eng::TypeBuilder<world_stats>& t);
 
-    // ---- Notices and effects (world_notices.cpp) ----
+    // ---- Notices and effects (field/world_notices.cpp) ----
     /// 0 general effects, 1 the notice box, 2 teleport, 3 refresh, 4 not played here,
     /// 5 the banners; their animators are taken by effect_start.
     std::vector<eng::Ref<eng::Object>> effect_object_arr;
@@ -249,8 +266,7 @@ public:
     eng::Ref<eng::Object> cookie_animObject;  ///< the fortune cookie's animation
     eng::Ref<eng::Animator> cookie_anim;
     eng::Ref<eng::Text> effect_text;  ///< the notice line
-    // WAITS-FOR(combat): drinkbtn set in the scene with the drink button
-    eng::Ref<eng::Object> drinkbtn;  ///< the drink button, released by any notice
+    eng::Ref<eng::Object> drinkbtn;   ///< the drink button, released by any notice
 
     /// The notice line of kind `a` (game::notice), popped over the game.
     void effect_systemtext(int32_t a);
@@ -299,7 +315,7 @@ public:
     void check_stats_info();
     static void describe_combat(eng::TypeBuilder<world_stats>& t);
 
-    // ---- Settings, language and sound (world_settings.cpp) ----
+    // ---- Settings, language and sound (core/world_settings.cpp) ----
     eng::Ref<eng::Object> effect_sound_object;  ///< its audio source plays the effect sounds
     std::vector<eng::AudioClip> BGM;            ///< the music tracks, at least 3
     /// The sound switches: [0] and [2] music, [1] and [3] effects (either pair may be absent).
@@ -332,6 +348,71 @@ public:
     /// The layout of screens wider than 1.99 : 1, once; its scales multiply the groups' own.
     void FitScreen();
     static void describe_settings(eng::TypeBuilder<world_stats>& t);
+
+    // ---- The zombie: her change, forms and diary (game/zombie/world_change.cpp,
+    // world_forms.cpp, world_diary.cpp) ----
+    int32_t _needDia = 0;                      ///< diamonds that end the running change at once
+    eng::Ref<eng::Image> effect_vaccine_gage;  ///< coloured by the kind of vaccine made
+    eng::Ref<ZombieLook> img_new_zombie;       ///< her picture in the new-form window
+    eng::Ref<eng::Text> text_new_zombie;       ///< her name there
+    eng::Ref<eng::Object> new_zombie_title;    ///< shown there for a form met the first time
+    std::array<int32_t, 5> each_achieve{};     ///< forms met in groups 0 to 4
+    std::array<eng::Ref<eng::Image>, 5> zombie_diary_gage{};
+    eng::Ref<eng::Text> text_diary_achieve;  ///< the share of groups 0 to 4 met
+    eng::Ref<eng::Object> perfect_vaccine_frame;
+    eng::Ref<eng::Text> text_info_vaccine;
+    eng::Ref<eng::Object> finalboss_potal;
+    eng::Ref<eng::Object> diary_final_text;
+    std::vector<eng::Ref<eng::Object>> diary_pages;     ///< the diary's page of each group
+    std::vector<eng::Ref<eng::Object>> diary_page_tab;  ///< the selected look of each tab
+    eng::Ref<eng::Text> reward_info_text;               ///< the diamond reward window's line
+    eng::Ref<eng::Text> reward_amount_text;             ///< and its amount
+
+    /// Starts a change of vaccine kind `kind` (the caller has set zombie_change_group).
+    void start_zombie_change(int32_t kind);
+    /// Shows the speed-up button with its price, _needDia.
+    void offer_speed_up();
+    /// The change's count-down, one step a second.
+    eng::Routine zombie();
+    void check_zombie_time();
+    /// Ends the change: she takes a form of zombie_change_group.
+    void stop_zombie();
+    /// Pays _needDia diamonds to end the change at the next step.
+    void UseDiaToStopZombie();
+    /// She dies of hunger and thirst; a running change is lost.
+    void zombie_dead();
+    void stop_zombie_dead();
+    /// Shows her state at home, redraws the diary and saves the state.
+    void check_zombie_stats();
+    void vaccine_effect_color(int32_t kind);
+    /// She takes a random form of `group`; a form met the first time is marked new.
+    void zombie_gamble(int32_t group);
+    void pop_zombie();
+    void result_new(bool isNew);
+    void new_alarm_clear();
+    /// Redraws every form's page and attaches the rewards still to be taken.
+    void check_zombie_diary();
+    void zombie_achieve();
+    /// The one-time reward of a met form's page.
+    void take_form_reward(int32_t group, int32_t form);
+    /// Shows the diary's page of group `a`.
+    void btn_diary_page(int32_t a);
+    static void describe_zombie(eng::TypeBuilder<world_stats>& t);
+    /// The registry's components the world works with, taken from h::script once, when the
+    /// world starts (every component is awake by then) or is first used before that. A
+    /// missing one is logged by name and the world does not start; once started, it relies
+    /// on every one.
+    struct Registry {
+        eng::Ref<player> hero;
+        eng::Ref<player_stats> hero_stats;
+        eng::Ref<all_stats> tables;
+        eng::Ref<inven_stats> slots;
+        eng::Ref<quest_stats> quests;
+        eng::Ref<Tutorial_script> tutorial;
+        eng::Ref<battle_script> battle;
+        bool complete = false;  ///< every one was set
+    };
+    const Registry& registry();
 
     void Awake() override;
     void Start() override;
@@ -378,10 +459,20 @@ private:
     void come_back();
 
     bool wide_fitted_ = false;  ///< FitScreen has scaled the groups once
+    Registry registry_;
+    bool registry_taken_ = false;
 
     /// The loads of start-up steps 0 to 2 have run: the state is the saved one, so it may
     /// be saved again.
     bool loaded_ = false;
+    /// Names in the diary follow the language; a copy of the world subscribes on its own.
+    struct LanguageWatch {
+        LanguageWatch() = default;
+        LanguageWatch(const LanguageWatch&) {}
+        LanguageWatch& operator=(const LanguageWatch&) { return *this; }
+        eng::Localization::Subscription subscription;
+    };
+    LanguageWatch diary_language_;
 };
 
 }  // namespace game

@@ -15,6 +15,7 @@ ENG_DESCRIBE(GDPRCTRL, eng::Component) {
     t.field("privacyWindow", &GDPRCTRL::privacyWindow);
     t.field("privacyButton", &GDPRCTRL::privacyButton);
     t.field("GP_Logo", &GDPRCTRL::GP_Logo);
+    t.field("linkNotice", &GDPRCTRL::linkNotice);
     t.op("OpenPrivacyWindow", &GDPRCTRL::OpenPrivacyWindow);
     t.op("OpenPrivacyUrl", &GDPRCTRL::OpenPrivacyUrl);
     t.op("OpenTermsUrl", &GDPRCTRL::OpenTermsUrl);
@@ -25,6 +26,7 @@ namespace {
 constexpr const char* title_logo_path = "Canvas/Intro/back/title_object/title";
 constexpr float title_logo_x = -15;
 constexpr eng::Vec3 title_logo_scale = {1.05f, 1.05f, 1};
+constexpr double link_notice_seconds = 3;
 }  // namespace
 
 void GDPRCTRL::Awake() {
@@ -46,11 +48,23 @@ void GDPRCTRL::OpenPrivacyWindow() {
 }
 
 void GDPRCTRL::OpenPrivacyUrl() {
-    open_title_link(engine(), links_.privacy_policy, "the privacy policy");
+    open_document(links_.privacy_policy, "the privacy policy");
 }
 
 void GDPRCTRL::OpenTermsUrl() {
-    open_title_link(engine(), links_.terms_of_use, "the terms of use");
+    open_document(links_.terms_of_use, "the terms of use");
+}
+
+void GDPRCTRL::open_document(const std::string& address, const char* what) {
+    if (open_title_link(engine(), address, what) || !linkNotice) return;
+    StopCoroutine("show_link_notice");
+    StartCoroutine("show_link_notice", show_link_notice());
+}
+
+eng::Routine GDPRCTRL::show_link_notice() {
+    linkNotice->SetActive(true);
+    co_await eng::wait_real(link_notice_seconds);
+    if (linkNotice) linkNotice->SetActive(false);
 }
 
 void GDPRCTRL::AgreePrivacy() {

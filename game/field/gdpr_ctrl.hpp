@@ -7,6 +7,7 @@
 #include "engine/core/component.hpp"
 #include "engine/core/ref.hpp"
 #include "engine/reflect/describe.hpp"
+#include "engine/routine/routine.hpp"
 #include "game/field/title_links.hpp"
 
 namespace eng {
@@ -21,6 +22,7 @@ public:
     eng::Ref<eng::Object> privacyWindow;  ///< the consent window
     eng::Ref<eng::Object> privacyButton;  ///< its accepting button
     eng::Sprite GP_Logo;                  ///< the title logo of this edition
+    eng::Ref<eng::Object> linkNotice;     ///< says a document could not be opened
 
     /// Puts this edition's logo on the title.
     void Awake() override;
@@ -32,6 +34,10 @@ public:
     void AgreePrivacy();
 
 private:
+    void open_document(const std::string& address, const char* what);
+    /// Shows the link notice for a while.
+    eng::Routine show_link_notice();
+
     TitleLinks links_;
 };
 

@@ -2,11 +2,13 @@
 
 #include "engine/anim/tweens.hpp"
 #include "engine/audio/audio_source.hpp"
+#include "engine/backend/backend.hpp"
 #include "engine/core/component_of.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/object.hpp"
 #include "engine/core/scene.hpp"
+#include "engine/input/input.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/image.hpp"
@@ -15,6 +17,7 @@
 #include "game/core/singletone.hpp"
 #include "game/field/gdpr_ctrl.hpp"
 #include "game/services/ro_native_bridge.hpp"
+#include "game/ui/language_names.hpp"
 #include "game/ui/zombie_location_manager.hpp"
 
 namespace game {
@@ -32,6 +35,7 @@ ENG_DESCRIBE(intro_script, eng::Component) {
     t.field("btn_start_withintro", &intro_script::btn_start_withintro);
     t.field("btn_next", &intro_script::btn_next);
     t.field("btn_previous", &intro_script::btn_previous);
+    t.field("btn_skip", &intro_script::btn_skip);
     t.field("story_cover", &intro_script::story_cover);
     t.field("sound_object", &intro_script::sound_object);
     t.field("leaf", &intro_script::leaf);
@@ -47,6 +51,7 @@ ENG_DESCRIBE(intro_script, eng::Component) {
     t.op("btn_storelink", &intro_script::btn_storelink);
     t.op("btn_intro_next", &intro_script::btn_intro_next);
     t.op("btn_intro_back", &intro_script::btn_intro_back);
+    t.op("btn_intro_skip", &intro_script::btn_intro_skip);
     t.op("check_lang", &intro_script::check_lang);
     t.op("check_intro_sound", &intro_script::check_intro_sound);
     t.op("FitStoryScreen", &intro_script::FitStoryScreen);
@@ -95,11 +100,22 @@ void intro_script::Start() {
     check_lang();
     check_intro_sound();
     // A player's language choice holds from one start to the next; a new install, or a
-    // stored number that names no button, begins in English.
+    // stored number that names no button, begins in the system's language when the game
+    // speaks it, else in English.
     const int32_t stored = singletone::Instance().lang_num;
     const bool valid = SaveStore(engine()).has(keys::lang_num) && stored >= 0 &&
                        stored < static_cast<int32_t>(btn_lang.size());
-    btn_Language(valid ? stored : english_button);
+    if (valid) {
+        btn_Language(stored);
+        return;
+    }
+    const std::string_view system =
+        language::first_start_language(engine().backend().preferred_locales());
+    btn_Language(language::button_of(engine(), system).value_or(english_button));
+}
+
+void intro_script::Update() {
+    if (pop_intro && pop_intro->active() && engine().input().back_pressed()) btn_intro_skip();
 }
 
 void intro_script::check_lang() {
@@ -177,6 +193,7 @@ void intro_script::btn_game_start_withintro() {
 
 void intro_script::begin_story() {
     StartCoroutine("IE_BTN_NextAnimStart", IE_BTN_NextAnimStart());
+    show(btn_skip, intro_num < last_page);
     if (btn_previous) btn_previous->object().SetActive(false);
 }
 
@@ -198,6 +215,26 @@ void intro_script::btn_intro_back() {
     if (intro_num <= 0) return;
     --intro_num;
     show_page(intro_num);
+    show(btn_skip, true);
+}
+
+void intro_script::btn_intro_skip() {
+    if (!pop_intro || !pop_intro->active() || !btn_next) return;
+    StopCoroutine("IE_BTN_NextAnimStart");
+    StopCoroutine("IE_BTN_NextAnim");
+    scene().tweens().cancel(*story_cover);
+    scene().tweens().cancel(btn_next->object());
+    if (!pop_intro->children().empty()) pop_intro->children().front()->SetActive(true);
+    FitStoryScreen();
+    if (auto* cover = eng::component_of<eng::RectTransform>(story_cover))
+        cover->anchoredPosition.y = 0;
+    intro_num = last_page;
+    show_page(intro_num);
+    eng::Object& next = btn_next->object();
+    next.SetActive(true);
+    next.localScale = {1, 1, 1};
+    btn_next->interactable = true;
+    show(btn_skip, false);
 }
 
 void intro_script::FitStoryScreen() {
@@ -250,6 +287,7 @@ eng::Routine intro_script::IE_BTN_NextAnim() {
 
     ++intro_num;
     show_page(intro_num);
+    if (intro_num == last_page) show(btn_skip, false);
     slide_cover(0, 0.3f);
     co_await eng::wait(1.0);
 

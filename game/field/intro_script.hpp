@@ -37,6 +37,7 @@ public:
     eng::Ref<eng::Object> btn_start_withintro;
     eng::Ref<eng::Button> btn_next;
     eng::Ref<eng::Button> btn_previous;
+    eng::Ref<eng::Object> btn_skip;      ///< jumps to the last page; gone once it is there
     eng::Ref<eng::Object> story_cover;   ///< the sheet that drops over a page while it turns
     eng::Ref<eng::Object> sound_object;  ///< carries the title music's audio source
     // WAITS-FOR(ads): adsManager, the advertisement component
@@ -48,6 +49,8 @@ public:
     /// the language buttons and the sound switches; then the stored language (English on a
     /// new install), as if chosen.
     void Start() override;
+    /// Escape while the story shows skips it.
+    void Update() override;
 
     void btn_game_start();
     void btn_game_start_withintro();
@@ -61,6 +64,9 @@ public:
     void btn_storelink(int32_t a);
     void btn_intro_next();
     void btn_intro_back();
+    /// Stops any page turn and shows the last page with its next button ready, so a
+    /// returning reader goes on at once.
+    void btn_intro_skip();
 
     /// Marks the button of `lang_num` as chosen and every other one as at rest.
     void check_lang();

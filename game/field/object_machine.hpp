@@ -1,6 +1,7 @@
 #pragma once
-// A home machine the hero can hit for its product. The payout comes with the field
-// objects; until then it carries which machine it is.
+// A home machine the hero can hit for its product: the coin machine pays coins, the
+// medicine machine medicine, the generator charge, each by the machine's level and with
+// its payout effect from the pool.
 
 #include <cstdint>
 
@@ -9,6 +10,10 @@
 #include "engine/core/ref.hpp"
 #include "engine/reflect/describe.hpp"
 
+namespace eng {
+class Collider2D;
+}
+
 namespace game {
 
 class object_machine : public eng::Component {
@@ -16,6 +21,12 @@ class object_machine : public eng::Component {
 public:
     int32_t machine_num = 0;  ///< 0 the coin machine, 1 the medicine machine, else the generator
     eng::Ref<eng::Animator> object_anim;  ///< its own animator, taken at creation
+
+    void Awake() override;
+    void OnTriggerEnter2D(eng::Collider2D& other) override;
 };
+
+/// Machine `machine`'s output at its level (0 or 1): what one hit pays.
+int32_t machine_payout(int32_t machine);
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #pragma once
-// A monster in the field. Its hits and breaking come with the field objects; until then it
-// carries the scene data they use: which record it is and its health bar.
+// A monster in the field: hit like a pile (without the practice pile's mildness), it
+// bursts into coins and junk; monster 44 starts fever mode instead of giving junk, and
+// the final monster (45) ends the game.
 
 #include <cstdint>
 
@@ -9,6 +10,10 @@
 #include "engine/core/ref.hpp"
 #include "engine/reflect/describe.hpp"
 #include "engine/render/sprite_renderer.hpp"
+
+namespace eng {
+class Collider2D;
+}
 
 namespace game {
 
@@ -22,6 +27,20 @@ public:
     float hp = 0;
     eng::Ref<eng::Animator> object_anim;  ///< its own animator, taken at creation
     int32_t first_attack = 0;
+
+    void Awake() override;
+    void OnEnable() override;
+    void OnTriggerEnter2D(eng::Collider2D& other) override;
+    void OnTriggerExit2D(eng::Collider2D& other) override;
+
+    /// Every activation: untouched, its bar hidden and full.
+    void object_reset();
+    /// Loot kind k (0 to 4) of its record into the inventory and the loot row.
+    void item_get(int32_t k);
+
+private:
+    void hit();
+    void destroy();
 };
 
 }  // namespace game

@@ -1,8 +1,28 @@
 #include "game/field/object_script.hpp"
 
+#include "engine/core/engine.hpp"
 #include "engine/core/object.hpp"
+#include "engine/core/random.hpp"
+#include "engine/physics/collider2d.hpp"
+#include "game/core/all_stats.hpp"
+#include "game/core/game_script.hpp"
+#include "game/core/ids.hpp"
+#include "game/core/save_store.hpp"
+#include "game/core/world_stats.hpp"
+#include "game/field/field_hits.hpp"
+#include "game/field/player_stats.hpp"
 
 namespace game {
+
+namespace {
+
+constexpr int32_t safe = 39;
+constexpr float drink_hint_loss = 100;
+constexpr int32_t diamond_draws = 100, diamond_below = 11;  // 11 in 100
+constexpr int32_t safe_diamonds = 2, safe_diamonds_magic = 4;
+constexpr int32_t least_safe_gold = 50, safe_gold_bound = 1000000;
+
+}  // namespace
 
 ENG_DESCRIBE(object_script, eng::Component) {
     t.field("object_num", &object_script::object_num);
@@ -15,6 +35,95 @@ ENG_DESCRIBE(object_script, eng::Component) {
     t.field("first_attack", &object_script::first_attack);
     t.field("object_num_forQuest", &object_script::object_num_forQuest);
     t.field("maxhp", &object_script::maxhp);
+    t.op("object_reset", &object_script::object_reset);
+    t.op("item_get", &object_script::item_get);
+}
+
+void object_script::Awake() {
+    object_anim = GetComponent<eng::Animator>();
+}
+
+void object_script::OnEnable() {
+    object_reset();
+}
+
+void object_script::object_reset() {
+    field::reset_hit_points(*this);
+    if (object_anim) object_anim->enabled = false;
+}
+
+void object_script::OnTriggerEnter2D(eng::Collider2D& other) {
+    if (other.tag() == "Player") field::approach(*this, true);
+    if (other.tag() == "attack_col") hit();
+}
+
+void object_script::OnTriggerExit2D(eng::Collider2D& other) {
+    if (other.tag() == "Player") field::approach(*this, false);
+}
+
+void object_script::hit() {
+    world_stats* world = h::script ? h::script->_world.get() : nullptr;
+    const player_stats* stats = h::script ? h::script->_player_stats.get() : nullptr;
+    const object_stats* record = field::record_of(object_num);
+    if (!world || !stats || !record) return;
+    if (first_attack == 0) {
+        if (object_num == safe) {
+            world->ui_enter(screen::safe_found);
+            world->safe_broke = safe_num;
+        }
+        hp = maxhp = record->max_hp;
+        field::show_frame(hp_frame, hp_grade_frame, object_num);
+        if (object_anim) object_anim->enabled = true;
+        first_attack = 1;
+    }
+    const field::hit blow = field::draw_hit(engine().random(), *stats, world->fever_onoff, true);
+    field::play_hit_sound(blow);
+    hp -= blow.damage;
+    // WAITS-FOR(quests): h::script->_quest->quest_plus(0, 1)
+    if (object_anim) object_anim->SetTrigger("attack_col");
+    field::set_bar(hp_bar, record->max_hp > 0 ? hp / record->max_hp : 0);
+    if (maxhp - hp >= drink_hint_loss && world->IsShowDrinkBtn == 0) {
+        // WAITS-FOR(tutorial): h::script->_tuto->AddTuto(drink entry)
+        world->IsShowDrinkBtn = 1;
+        SaveStore store(engine());
+        store.set(keys::showdrink, 1);
+        store.save();
+    }
+    if (hp <= 0) destroy();
+}
+
+void object_script::destroy() {
+    world_stats* world = h::script->_world.get();
+    const object_stats* record = field::record_of(object_num);
+    field::burst_and_coins();
+    object().SetActive(false);
+    field::give_exp(*record, true);
+    // WAITS-FOR(quests): h::script->_quest->quest_sub_plus(object_num_forQuest) when below 50
+    if (object_num == safe) {
+        // WAITS-FOR(quests): h::script->_quest->quest_plus(23, 1)
+        eng::Random& random = engine().random();
+        if (random.range(0, diamond_draws) < diamond_below) {
+            world->effect(effect::diamonds);
+            const bool magic = h::script->_player_stats->itemeffect_masic;
+            world->dia += magic ? safe_diamonds_magic : safe_diamonds;
+            world->effect(effect::diamonds);
+        } else {
+            world->effect(effect::money);
+            world->gold += random.range(least_safe_gold, safe_gold_bound);
+            world->effect(effect::money);
+        }
+        world->check_moneyData();
+    } else {
+        // WAITS-FOR(quests): quest_plus(5, 1) for piles 19, 28, 29; 6 for 7, 41; 7 for 1, 2, 4, 40,
+        // 42; 8 for 33, 38; 9 for 35, 36
+        field::give_loot(*record, field::amount_rule::up_to_bound);
+    }
+    field::after_break();
+}
+
+void object_script::item_get(int32_t k) {
+    if (const object_stats* record = field::record_of(object_num))
+        field::item_get(*record, k, field::amount_rule::up_to_bound);
 }
 
 }  // namespace game

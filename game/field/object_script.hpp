@@ -1,7 +1,7 @@
 #pragma once
-// A junk pile (or a safe) in the field. Its hits, breaking and loot come with the field
-// objects; until then it carries the scene data they use: which record it is, its health
-// bar and, for a safe, its place in the world's safe list.
+// A junk pile (or a safe) in the field. The hero's hit-box ("attack_col") takes off his
+// damage; when the hit points run out it bursts into coins, gives experience and its junk
+// (a safe pays money or diamonds instead). The first hit on a safe opens the safe reward.
 
 #include <cstdint>
 
@@ -10,6 +10,10 @@
 #include "engine/core/ref.hpp"
 #include "engine/reflect/describe.hpp"
 #include "engine/render/sprite_renderer.hpp"
+
+namespace eng {
+class Collider2D;
+}
 
 namespace game {
 
@@ -26,6 +30,20 @@ public:
     int32_t first_attack = 0;             ///< 1 from the first hit on
     int32_t object_num_forQuest = 50;     ///< the repeatable quest it counts for; 50 none
     float maxhp = 0;
+
+    void Awake() override;
+    void OnEnable() override;
+    void OnTriggerEnter2D(eng::Collider2D& other) override;
+    void OnTriggerExit2D(eng::Collider2D& other) override;
+
+    /// Every activation: untouched, its bar hidden and full.
+    void object_reset();
+    /// Loot kind k (0 to 4) of its record into the inventory and the loot row.
+    void item_get(int32_t k);
+
+private:
+    void hit();
+    void destroy();
 };
 
 }  // namespace game

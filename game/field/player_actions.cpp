@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/anim/animator.hpp"
 #include "engine/core/object.hpp"
 #include "game/core/game_script.hpp"
 #include "game/core/world_stats.hpp"
@@ -13,6 +14,7 @@ namespace game {
 namespace {
 
 constexpr int32_t auto_attack_item = 29;
+constexpr double swing_reach = 0.1;  // seconds the hit-box stays out
 // The autoplayhint elements an auto-play period hides.
 constexpr size_t period_hints[] = {1, 2};
 
@@ -39,6 +41,21 @@ void player::attack() {
 
 void player::atk_active() {
     if (atk_object && atk_spot) atk_object->set_position(atk_spot->position());
+}
+
+void player::renew_hitbox() {
+    if (!atk_object) return;
+    atk_active();
+    // Out of the world and back: whatever the hit-box overlaps feels a new hit.
+    atk_object->SetActive(false);
+    atk_object->SetActive(true);
+    StopCoroutine("swing_reach");
+    StartCoroutine("swing_reach", put_away_hitbox());
+}
+
+eng::Routine player::put_away_hitbox() {
+    co_await eng::wait(swing_reach);
+    if (atk_object) atk_object->SetActive(false);
 }
 
 void player::ReleaseAttack() {

@@ -38,6 +38,8 @@ ENG_DESCRIBE(player_stats, eng::Component) {
     t.field("speedlevelplus", &player_stats::speedlevelplus);
     t.field("itemeffect_speed", &player_stats::itemeffect_speed);
     t.field("itemeffect_atk", &player_stats::itemeffect_atk);
+    t.field("itemeffect_exp", &player_stats::itemeffect_exp);
+    t.field("itemeffect_masic", &player_stats::itemeffect_masic);
     t.field("itemeffect_bat", &player_stats::itemeffect_bat);
     t.field("speed_down", &player_stats::speed_down);
     t.field("sound_effect", &player_stats::sound_effect);

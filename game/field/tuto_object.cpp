@@ -1,8 +1,21 @@
 #include "game/field/tuto_object.hpp"
 
+#include "engine/core/engine.hpp"
 #include "engine/core/object.hpp"
+#include "engine/physics/collider2d.hpp"
+#include "game/core/all_stats.hpp"
+#include "game/core/game_script.hpp"
+#include "game/core/world_stats.hpp"
+#include "game/field/field_hits.hpp"
+#include "game/field/player_stats.hpp"
 
 namespace game {
+
+namespace {
+
+constexpr float practice_hp = 30;
+
+}  // namespace
 
 ENG_DESCRIBE(tuto_object, eng::Component) {
     t.field("object_num", &tuto_object::object_num);
@@ -13,6 +26,64 @@ ENG_DESCRIBE(tuto_object, eng::Component) {
     t.field("safe_num", &tuto_object::safe_num);
     t.field("object_anim", &tuto_object::object_anim);
     t.field("first_attack", &tuto_object::first_attack);
+    t.op("object_reset", &tuto_object::object_reset);
+    t.op("item_get", &tuto_object::item_get);
+}
+
+void tuto_object::Awake() {
+    object_anim = GetComponent<eng::Animator>();
+}
+
+void tuto_object::OnEnable() {
+    object_reset();
+}
+
+void tuto_object::object_reset() {
+    field::reset_hit_points(*this);
+    if (object_anim) object_anim->enabled = false;
+}
+
+void tuto_object::OnTriggerEnter2D(eng::Collider2D& other) {
+    if (other.tag() == "Player") field::approach(*this, true);
+    if (other.tag() == "attack_col") hit();
+}
+
+void tuto_object::OnTriggerExit2D(eng::Collider2D& other) {
+    if (other.tag() == "Player") field::approach(*this, false);
+}
+
+void tuto_object::hit() {
+    const player_stats* stats = h::script ? h::script->_player_stats.get() : nullptr;
+    const object_stats* record = field::record_of(object_num);
+    if (!stats || !record) return;
+    if (first_attack == 0) {
+        // Always a few swings, whatever the record, so the lesson stays short.
+        hp = practice_hp;
+        field::show_frame(hp_frame, hp_grade_frame, object_num);
+        if (object_anim) object_anim->enabled = true;
+        first_attack = 1;
+    }
+    const field::hit blow = field::draw_hit(engine().random(), *stats, false, false);
+    field::play_hit_sound(blow);
+    hp -= blow.damage;
+    if (object_anim) object_anim->SetTrigger("attack_col");
+    field::set_bar(hp_bar, record->max_hp > 0 ? hp / record->max_hp : 0);
+    if (hp <= 0) destroy();
+}
+
+void tuto_object::destroy() {
+    const object_stats* record = field::record_of(object_num);
+    object().SetActive(false);
+    field::burst_and_coins();
+    field::give_exp(*record, false);
+    field::give_loot(*record, field::amount_rule::up_to_bound);
+    // WAITS-FOR(tutorial): tutorial entry 0 completed, then h::script->_tuto->check_tuto()
+    field::after_break();
+}
+
+void tuto_object::item_get(int32_t k) {
+    if (const object_stats* record = field::record_of(object_num))
+        field::item_get(*record, k, field::amount_rule::up_to_bound);
 }
 
 }  // namespace game

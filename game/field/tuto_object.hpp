@@ -1,6 +1,6 @@
 #pragma once
-// The tutorial's practice pile at home. Its hits and loot come with the field objects;
-// until then it carries the scene data they use.
+// The tutorial's practice pile at home: 30 hit points whatever its record says, plain
+// damage without fever or the attack bonus, and its record's loot when it breaks.
 
 #include <cstdint>
 
@@ -9,6 +9,10 @@
 #include "engine/core/ref.hpp"
 #include "engine/reflect/describe.hpp"
 #include "engine/render/sprite_renderer.hpp"
+
+namespace eng {
+class Collider2D;
+}
 
 namespace game {
 
@@ -23,6 +27,20 @@ public:
     int32_t safe_num = 0;
     eng::Ref<eng::Animator> object_anim;  ///< its own animator, taken at creation
     int32_t first_attack = 0;
+
+    void Awake() override;
+    void OnEnable() override;
+    void OnTriggerEnter2D(eng::Collider2D& other) override;
+    void OnTriggerExit2D(eng::Collider2D& other) override;
+
+    /// Every activation: untouched, its bar hidden and full.
+    void object_reset();
+    /// Loot kind k (0 to 4) of its record into the inventory and the loot row.
+    void item_get(int32_t k);
+
+private:
+    void hit();
+    void destroy();
 };
 
 }  // namespace game

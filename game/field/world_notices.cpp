@@ -21,6 +21,7 @@
 #include "game/field/player.hpp"
 #include "game/field/player_stats.hpp"
 #include "game/ui/notice_kinds.hpp"
+#include "game/ui/notice_place.hpp"
 #include "game/ui/term_format.hpp"
 
 namespace game {
@@ -43,14 +44,14 @@ void trigger(world_stats& world, int32_t object, const std::string& name) {
         animator->SetTrigger(name);
 }
 
-void play_effect_sound(int32_t a) {
-    if (h::script && h::script->_player_stats) h::script->_player_stats->effectsound_play(a);
+void play_effect_sound(world_stats& world, int32_t a) {
+    world.registry().hero_stats->effectsound_play(a);
 }
 
 /// Any notice releases the drink button, unless fever, auto-play or the tutorial holds it.
 void check_drink_button(world_stats& world) {
-    const player* hero = h::script ? h::script->_player.get() : nullptr;
-    const bool held = world.IsInFever || world.m_bIsWatchAdFever || (hero && hero->canAutoPlay) ||
+    const bool held = world.IsInFever || world.m_bIsWatchAdFever ||
+                      world.registry().hero->canAutoPlay ||
                       singletone::Instance().On_tutorial <= drink_tutorial_step;
     if (!held) {
         world.IsShowDrinkBtn = 1;
@@ -97,7 +98,7 @@ void world_stats::effect_systemtext(int32_t a) {
         line = fill_placeholders(words.Get("main_text_date_format"),
                                  {words.Get("effect_newday"), zero_padded(day, 2)});
     } else {
-        play_effect_sound(effect_sound::notice);
+        play_effect_sound(*this, effect_sound::notice);
         if (a == notice::ad_delay)
             line = words.Get(*notice::term(a)) + " " + timestring_return(ADdelay);
         else if (const std::optional<std::string_view> term = notice::term(a))
@@ -105,6 +106,7 @@ void world_stats::effect_systemtext(int32_t a) {
         // Any other kind pops the box with the line it had.
     }
     if (effect_text) effect_text->text = line;
+    place_notice(*this);
     engine().emit("notice", {{"value", a}, {"text", line}});
     check_drink_button(*this);
 }
@@ -128,19 +130,19 @@ void world_stats::effect(int32_t n) {
             break;
         case effect::fever:
             trigger(*this, effect_object::general, "fever");
-            play_effect_sound(effect_sound::fever);
+            play_effect_sound(*this, effect_sound::fever);
             break;
         case effect::money:
             trigger(*this, effect_object::general, "money");
-            play_effect_sound(effect_sound::money);
+            play_effect_sound(*this, effect_sound::money);
             break;
         case effect::diamonds:
             trigger(*this, effect_object::general, "dia");
-            play_effect_sound(effect_sound::money);
+            play_effect_sound(*this, effect_sound::money);
             break;
         case effect::celebration:
             trigger(*this, effect_object::general, "celebration");
-            play_effect_sound(effect_sound::celebration);
+            play_effect_sound(*this, effect_sound::celebration);
             break;
         default:
             break;
@@ -149,7 +151,7 @@ void world_stats::effect(int32_t n) {
 
 void world_stats::effect_damage() {
     trigger(*this, effect_object::general, "damage");
-    play_effect_sound(effect_sound::damage);
+    play_effect_sound(*this, effect_sound::damage);
 }
 
 void world_stats::effect_battle() {
@@ -174,7 +176,7 @@ void world_stats::effect_success() {
 
 void world_stats::effect_level() {
     trigger(*this, effect_object::banners, "levelup");
-    play_effect_sound(effect_sound::celebration);
+    play_effect_sound(*this, effect_sound::celebration);
 }
 
 void world_stats::effect_complete() {

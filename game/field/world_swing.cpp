@@ -36,7 +36,7 @@ void world_stats::swing() {
     chr_attackstop = 1;
     const int32_t r = h::script->_player_stats->randomint(0, 2);
     // The hit-box is placed anew at every swing, so a held button keeps hitting.
-    hero->atk_active();
+    hero->renew_hitbox();
     if (hero->anim) hero->anim->SetTrigger(r == 0 ? "attack_0" : "attack_1");
     sound_play(menu_sound::swing + r);
 }

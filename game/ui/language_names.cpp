@@ -1,6 +1,7 @@
 #include "game/ui/language_names.hpp"
 
 #include <array>
+#include <cctype>
 #include <fstream>
 #include <utility>
 
@@ -44,6 +45,25 @@ std::string_view system_name_of(std::string_view name) {
     for (const auto& [language, system] : system_names)
         if (name == language) return system;
     return system_names.front().second;
+}
+
+std::optional<std::string_view> from_locale(std::string_view tag) {
+    std::string lower(tag);
+    for (char& c : lower) c = c == '-' ? '_' : static_cast<char>(std::tolower(c));
+    const std::string_view code(lower);
+    const auto language = code.substr(0, code.find('_'));
+    if (language == "en") return english;
+    if (language != "zh") return std::nullopt;
+    for (const std::string_view part : {"_hant", "_tw", "_hk", "_mo"})
+        if (code.find(part) != std::string_view::npos &&
+            code.find("_hans") == std::string_view::npos)
+            return traditional;
+    return simplified;
+}
+
+std::string_view first_start_language(const std::vector<std::string>& preferred) {
+    if (preferred.empty()) return english;
+    return from_locale(preferred.front()).value_or(english);
 }
 
 nlohmann::json section(const eng::Engine& engine, int32_t lang_num) {

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace eng {
 class Engine;
@@ -25,6 +26,14 @@ inline constexpr std::string_view traditional = "Chinese (Traditional)";
 std::string_view from_system_name(std::string_view name);
 /// The platform's name of a language the service applies ("ChineseTraditional").
 std::string_view system_name_of(std::string_view name);
+
+/// The language a system locale tag ("zh_TW", "zh-Hant-HK", "en_GB") asks for: Chinese by
+/// its script or, without one, by its region (Taiwan, Hong Kong and Macau write Traditional),
+/// English for English; nothing for any other language.
+std::optional<std::string_view> from_locale(std::string_view tag);
+/// The language of a first start: the system's most preferred locale when the game speaks
+/// it, else English.
+std::string_view first_start_language(const std::vector<std::string>& preferred);
 
 /// The section "language_{lang_num}" of Data/language; an empty object when it is missing.
 nlohmann::json section(const eng::Engine& engine, int32_t lang_num);

@@ -14,6 +14,7 @@
 #include "game/field/player_stats.hpp"
 #include "game/field/tutorial_script.hpp"
 #include "game/services/ro_native_bridge.hpp"
+#include "game/ui/notice_place.hpp"
 #include "game/ui/ui_link.hpp"
 
 namespace game {
@@ -132,6 +133,7 @@ void world_stats::ui_enter(int32_t a) {
             else
                 show_screens(*this, {a});
     }
+    place_notice(*this);
 }
 
 void world_stats::ui_exit(int32_t a) {
@@ -166,8 +168,7 @@ namespace {
 void diary_opened(world_stats& world) {
     set_shown(world.new_zombie_alarm, false);
     if (singletone::Instance().On_tutorial != diary_tutorial_step) return;
-    if (h::script && h::script->_tuto)
-        h::script->_tuto->tutorial_arr[diary_tutorial_step].tuto_completed = 1;
+    world.registry().tutorial->tutorial_arr[diary_tutorial_step].tuto_completed = 1;
     world.effect_success();
     // WAITS-FOR(tutorial): check_tutorial
     set_shown(world.locks, false);
@@ -201,8 +202,7 @@ void world_stats::ui_exit_with_sound(int32_t a) {
     sound_play(menu_sound::close);
     ui_exit(a);
     if (a == screen::hero_stats) {
-        const bool level = h::script && h::script->_player_stats &&
-                           h::script->_player_stats->player_level == rating_level;
+        const bool level = registry().hero_stats->player_level == rating_level;
         if (level && !UI_Link::hadRate(engine())) ui_enter_with_sound(screen::rating_prompt);
     } else if (a == screen::timed_reward) {
         watchBackHomeAd = false;

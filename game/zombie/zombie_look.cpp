@@ -26,6 +26,8 @@ ENG_DESCRIBE(ZombieLook, eng::Component) {
     t.field("form", &ZombieLook::form);
     t.field("sortingLayer", &ZombieLook::sortingLayer);
     t.field("sortingOrder", &ZombieLook::sortingOrder);
+    t.field("tint", &ZombieLook::tint);
+    t.op("compose", &ZombieLook::compose);
 }
 
 namespace {
@@ -78,6 +80,34 @@ std::shared_ptr<const Looks> looks_in(const std::filesystem::path& file) {
 }  // namespace
 
 void ZombieLook::Awake() {
+    build();
+}
+
+void ZombieLook::compose(int32_t group_, int32_t form_) {
+    if (group_ == group && form_ == form && !shown_.empty()) return;
+    group = group_;
+    form = form_;
+    for (const Shown& s : shown_)
+        if (s.layer) scene().Destroy(*s.layer);
+    shown_.clear();
+    build();
+}
+
+void ZombieLook::set_tint(eng::Color color) {
+    tint = color;
+    paint_layers();
+}
+
+void ZombieLook::paint_layers() {
+    for (const Shown& s : shown_) {
+        if (!s.layer) continue;
+        if (auto* image = s.layer->GetComponent<eng::Image>()) image->color = s.own * tint;
+        if (auto* sprite = s.layer->GetComponent<eng::SpriteRenderer>())
+            sprite->color = s.own * tint;
+    }
+}
+
+void ZombieLook::build() {
     const std::filesystem::path file = engine().assets().data_root() / "zombie_looks.json";
     const auto looks = looks_in(file);
     const auto found = looks->find({group, form});
@@ -98,18 +128,18 @@ void ZombieLook::Awake() {
             rect->sizeDelta = {0, 0};
             auto* image = child.AddComponent<eng::Image>();
             image->sprite = layer.picture;
-            image->color = layer.color;
             image->preserveAspect = true;
             image->raycastTarget = false;
         } else {
             auto* sprite = child.AddComponent<eng::SpriteRenderer>();
             sprite->sprite = layer.picture;
-            sprite->color = layer.color;
             sprite->pivot = {0.5f, 0};
             sprite->sortingLayer = sortingLayer;
             sprite->sortingOrder = sortingOrder + static_cast<int32_t>(i);
         }
+        shown_.push_back({&child, layer.color});
     }
+    paint_layers();
 }
 
 }  // namespace game

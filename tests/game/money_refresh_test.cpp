@@ -37,27 +37,35 @@ TEST_F(MoneyRefresh, CountersShrinkOnceTheirTextGrowsPastItsRoom) {
     for (const Case& c : cases) {
         run.restart();
         world_stats& w = world();
-        const int32_t normal = w.text_gold->fontSize;
-        ASSERT_NE(normal, 6);
+        const int32_t gold_size = w.text_gold->fontSize, dia_size = w.text_dia->fontSize,
+                      drug_size = w.text_drug->fontSize;
         w.gold = c.gold;
         w.dia = c.dia;
         w.drug = c.drug;
         w.check_moneyData();
-        EXPECT_EQ(w.text_gold->fontSize == 6, c.gold_small) << c.gold;
-        EXPECT_EQ(w.text_dia->fontSize == 6, c.dia_small) << c.dia;
-        EXPECT_EQ(w.text_drug->fontSize == 6, c.drug_small) << c.drug;
+        EXPECT_EQ(w.text_gold->fontSize < gold_size, c.gold_small) << c.gold;
+        EXPECT_EQ(w.text_dia->fontSize < dia_size, c.dia_small) << c.dia;
+        EXPECT_EQ(w.text_drug->fontSize < drug_size, c.drug_small) << c.drug;
+        // Shrunk, they stay well above specks (their pictures: MoneyCounterPictures).
+        for (const auto* counter : {w.text_gold.get(), w.text_dia.get(), w.text_drug.get()})
+            EXPECT_GE(counter->fontSize, 12);
     }
 }
 
 TEST_F(MoneyRefresh, AShrunkCounterStaysSmall) {
+    const int32_t normal = world().text_dia->fontSize;
     world().dia = 100000;
     world().check_moneyData();
     EXPECT_EQ(world().text_dia->text, "100,000");
-    EXPECT_EQ(world().text_dia->fontSize, 6);
+    const int32_t shrunk = world().text_dia->fontSize;
+    EXPECT_LT(shrunk, normal);
     world().dia = 3;
     world().check_moneyData();
     EXPECT_EQ(world().text_dia->text, "3");
-    EXPECT_EQ(world().text_dia->fontSize, 6);
+    EXPECT_EQ(world().text_dia->fontSize, shrunk);
+    world().dia = 200000;  // shrinking again changes nothing
+    world().check_moneyData();
+    EXPECT_EQ(world().text_dia->fontSize, shrunk);
 }
 
 TEST_F(MoneyRefresh, OnlyANewRecordIsStoredAndReported) {

@@ -5,6 +5,7 @@
 #include "engine/core/scene.hpp"
 #include "engine/text/localization.hpp"
 #include "engine/ui/text.hpp"
+#include "engine/ui/widget_layout.hpp"
 #include "game/core/ids.hpp"
 #include "game/core/singletone.hpp"
 #include "game/field/player.hpp"
@@ -236,6 +237,73 @@ TEST_F(Notices, StartUpTakesEveryEffectAnimator) {
         ASSERT_TRUE(world().*animators[i]) << i;
         EXPECT_EQ(&(world().*animators[i])->object(), &effect_object_at(i)) << i;
     }
+}
+
+namespace {
+
+std::vector<eng::Rect> shown_text_rects(const eng::Object& object) {
+    std::vector<eng::Rect> out;
+    if (!object.active()) return out;
+    if (const auto* text = object.GetComponent<eng::Text>(); text && !text->text.empty())
+        if (const auto frame = eng::widget_frame(object)) out.push_back(frame->screen_rect());
+    for (const auto& child : object.children())
+        for (const eng::Rect& r : shown_text_rects(*child)) out.push_back(r);
+    return out;
+}
+
+bool overlapping(const eng::Rect& a, const eng::Rect& b) {
+    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
+}  // namespace
+
+// Either order: a notice popping over an open screen, or a screen opening under a notice
+// that still shows (the new day's line comes just before the first run's welcome).
+TEST_F(Notices, TheLineNeverLiesOverTheTextOfAnOpenScreen) {
+    const int opened[] = {screen::welcome,          screen::bank,     screen::settings,
+                          screen::hero_stats,       screen::day_over, screen::hero_collapsed,
+                          screen::tutorial_finished};
+    eng::Object& box = *notice_box().Find("box");
+    for (const bool notice_first : {false, true}) {
+        for (const int number : opened) {
+            world().ui_clear();
+            if (notice_first) world().effect_systemtext(notice::new_day);
+            world().ui_enter(number);
+            if (!notice_first) world().effect_systemtext(notice::new_day);
+            run.frames(2);
+            ASSERT_TRUE(box.active()) << number;
+            const eng::Rect place = eng::widget_frame(box)->screen_rect();
+            int texts = 0;
+            for (const auto& shown : world().ui_arr)
+                for (const eng::Rect& text : shown_text_rects(*shown)) {
+                    ++texts;
+                    EXPECT_FALSE(overlapping(place, text))
+                        << "screen " << number << (notice_first ? " opened under the notice" : "")
+                        << ": text at " << text.x << "," << text.y;
+                }
+            EXPECT_GT(texts, 0) << number;
+        }
+    }
+}
+
+TEST(NoticesAtTheFirstStart, TheNewDayLineLeavesTheWelcomeTextFree) {
+    test::GameRun run;
+    run.restart();
+    world_stats& world = run.world();
+    ASSERT_TRUE(world.ui_arr[screen::welcome]->active());
+    eng::Object& box = *world.effect_object_arr[effect_object::notice_box]->Find("box");
+    ASSERT_TRUE(box.active());
+    const eng::Rect place = eng::widget_frame(box)->screen_rect();
+    for (const eng::Rect& text : shown_text_rects(*world.ui_arr[screen::welcome]))
+        EXPECT_FALSE(overlapping(place, text)) << text.x << "," << text.y;
+}
+
+TEST_F(Notices, WithNoScreenOpenTheLineStandsOverTheGame) {
+    world().effect_systemtext(notice::bank);
+    const eng::Rect place = eng::widget_frame(*notice_box().Find("box"))->screen_rect();
+    const float middle = static_cast<float>(run.engine().screen_size().height) / 2;
+    EXPECT_LT(place.y, middle);
+    EXPECT_GT(place.y + place.h, middle);
 }
 
 TEST(TermFormat, FillsNumberedPlaceholders) {

@@ -18,8 +18,13 @@ namespace {
 /// An engine over a data folder that holds only a links file (or none).
 class LinksRun {
 public:
-    explicit LinksRun(const std::optional<std::string>& links) {
+    explicit LinksRun(const std::optional<std::string>& links, bool documents = false) {
         std::filesystem::create_directories(root_.path() / "data" / "config");
+        if (documents) {
+            std::filesystem::create_directories(root_.path() / "data" / "docs");
+            for (const char* name : {"privacy_policy.html", "terms_of_use.html"})
+                std::ofstream(root_.path() / "data" / "docs" / name) << "<p>words</p>";
+        }
         if (links) std::ofstream(root_.path() / "data" / "config" / "links.json") << *links;
         eng::EngineOptions o;
         o.data_root = root_.path() / "data";
@@ -28,6 +33,11 @@ public:
             std::make_unique<eng::Engine>(o, std::make_unique<eng::HeadlessBackend>(o.screen));
     }
     eng::Engine& engine() { return *engine_; }
+    std::string document(const char* name) const {
+        return "file://" + (std::filesystem::absolute(root_.path()) / "data" / "docs" / name)
+                               .lexically_normal()
+                               .string();
+    }
 
 private:
     test_support::TempDir root_{"scrapheart-links"};
@@ -70,11 +80,49 @@ INSTANTIATE_TEST_SUITE_P(
                       LinksCase{"no_file", std::nullopt, {"", "", ""}}),
     [](const auto& c) { return std::string(c.param.name); });
 
+// The shipped documents stand in for every policy address the operator has not set (or set
+// wrongly); the operator's own https pages win.
+TEST(TitleLinks, ThePoliciesOpenTheShippedDocumentsUnlessTheOperatorNamesPages) {
+    struct Case {
+        const char* file;
+        bool privacy_shipped, terms_shipped;
+    };
+    const Case cases[] = {
+        {R"({"other_game_store": "https://a.example/game"})", true, true},
+        {R"({"privacy_policy": "https://a.example/privacy"})", false, true},
+        {R"({"privacy_policy": "http://a.example/privacy", "terms_of_use": 7})", true, true},
+        {R"({"privacy_policy": "https://a.example/privacy",
+             "terms_of_use": "https://a.example/terms"})",
+         false, false},
+        {"not json", true, true},
+    };
+    for (const Case& c : cases) {
+        LinksRun run(std::string(c.file), true);
+        const TitleLinks links = load_title_links(run.engine());
+        EXPECT_EQ(links.privacy_policy, c.privacy_shipped ? run.document("privacy_policy.html")
+                                                          : "https://a.example/privacy")
+            << c.file;
+        EXPECT_EQ(links.terms_of_use,
+                  c.terms_shipped ? run.document("terms_of_use.html") : "https://a.example/terms")
+            << c.file;
+        EXPECT_TRUE(open_title_link(run.engine(), links.privacy_policy, "the privacy policy"));
+    }
+}
+
+TEST(TitleLinks, AShippedDocumentRemovedSinceTheStartIsRefused) {
+    LinksRun run(std::string("{}"), true);
+    const TitleLinks links = load_title_links(run.engine());
+    std::filesystem::remove(links.terms_of_use.substr(std::string_view("file://").size()));
+    const int64_t before = run.engine().trace().next();
+    EXPECT_FALSE(open_title_link(run.engine(), links.terms_of_use, "the terms of use"));
+    EXPECT_TRUE(run.engine().trace().of_kind("url", before).empty());
+}
+
 TEST(TitleLinks, AnAddressOpensInTheBrowserAndNoneOpensNothing) {
     LinksRun run(std::nullopt);
     eng::Engine& engine = run.engine();
     const int64_t before = engine.trace().next();
-    open_title_link(engine, "", "the privacy policy");
+    EXPECT_FALSE(open_title_link(engine, "", "the privacy policy"));
     EXPECT_TRUE(engine.trace().of_kind("url", before).empty());
     open_title_link(engine, "https://a.example/privacy", "the privacy policy");
     const auto opened = engine.trace().of_kind("url", before);

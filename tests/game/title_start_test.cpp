@@ -3,10 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/backend/headless_backend.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/store/secure_prefs.hpp"
+#include "engine/text/localization.hpp"
 #include "engine/ui/canvas.hpp"
+#include "game/core/save_keys.hpp"
 #include "game/field/intro_script.hpp"
+#include "game/ui/language_names.hpp"
 #include "tests/game/support/game_run.hpp"
 
 namespace game {
@@ -54,6 +58,45 @@ TEST(TitleSettings, AnUnreadableValueReadsAsItsDefault) {
     run.engine().secure_prefs().SetString("On_tutorial_v2", "three");
     load_title(run);
     EXPECT_EQ(singletone::Instance().On_tutorial, 0);
+}
+
+struct LocaleCase {
+    std::vector<std::string> preferred;
+    int32_t stored;  ///< -1: a new install
+    const char* language;
+};
+
+// A first start speaks the system's language when the game has it; a choice once made holds.
+TEST(TitleFirstLanguage, FollowsTheSystemsMostPreferredLocaleUntilAChoiceIsStored) {
+    const LocaleCase cases[] = {
+        {{"zh_TW"}, -1, "Chinese (Traditional)"},
+        {{"zh_HK", "en_GB"}, -1, "Chinese (Traditional)"},
+        {{"zh-Hant-SG"}, -1, "Chinese (Traditional)"},
+        {{"zh_CN"}, -1, "Chinese (Simplified)"},
+        {{"zh-Hans-HK"}, -1, "Chinese (Simplified)"},
+        {{"zh"}, -1, "Chinese (Simplified)"},
+        {{"en_US"}, -1, "English"},
+        {{"fr_FR", "zh_CN"}, -1, "English"},
+        {{}, -1, "English"},
+        {{"zh_TW"}, 0, "Chinese (Simplified)"},
+        {{"zh_CN"}, 1, "English"},
+    };
+    for (const LocaleCase& c : cases) {
+        test::GameRun run;
+        static_cast<eng::HeadlessBackend&>(run.engine().backend())
+            .set_preferred_locales(c.preferred);
+        if (c.stored >= 0) {
+            run.store().set(keys::lang_num, c.stored);
+            run.store().save();
+        }
+        load_title(run);
+        const std::string shown = c.preferred.empty() ? "none" : c.preferred.front();
+        EXPECT_EQ(run.engine().localization().current_language(), c.language) << shown;
+        EXPECT_EQ(language::name_of_button(run.engine(), singletone::Instance().lang_num),
+                  c.language)
+            << shown;
+        EXPECT_TRUE(run.store().has(keys::lang_num)) << shown;
+    }
 }
 
 struct ScreenCase {

@@ -259,7 +259,16 @@ TEST_F(TownScene, EveryFormIsComposedOfPartsThatExist) {
                     << layer["picture"];
         }
     EXPECT_EQ(forms, 67u);
-    EXPECT_EQ(all_of<ZombieLook>(scene()).size(), forms);
+    // One figure at home and one diary page per form, and the new-form window's picture.
+    size_t at_home = 0, in_diary = 0;
+    for (const ZombieLook* look : all_of<ZombieLook>(scene())) {
+        const std::string path = look->object().path();
+        at_home += path.starts_with("/Town/Area22/Zombie/");
+        in_diary += path.starts_with("/ScreenUI/SubUI/diary/");
+    }
+    EXPECT_EQ(at_home, forms);
+    EXPECT_EQ(in_diary, forms);
+    EXPECT_EQ(all_of<ZombieLook>(scene()).size(), 2 * forms + 1);
 }
 
 TEST_F(TownScene, FormsAreComposedInTheirGroupsColour) {

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
@@ -18,6 +19,7 @@
 #include "engine/core/engine.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/render/sprite_renderer.hpp"
+#include "engine/render/view.hpp"
 #include "engine/sdl/offscreen_renderer.hpp"
 #include "game/core/singletone.hpp"
 #include "game/core/world_stats.hpp"
@@ -213,9 +215,42 @@ TEST_F(TownPictures, HomeWithTheZombieInHerStates) {
 }
 
 TEST_F(TownPictures, TheMachinesBrokenAndRepaired) {
-    stand("/Town/Area22", 8.0f);
+    // The camera held over the three machines, the hero standing away from them.
+    world_stats& world = *engine_->scene()->FindComponent<world_stats>();
+    stand("/Town/Area22", 2.0f);
+    world.cameralimit_stats = 1;
+    eng::Object& camera = *world.cam;
+    const eng::Vec3 held = camera.position();
+    camera.set_position({at("/Town/Area22/Machine_drug").position().x, held.y, held.z});
     set_phase(Phase::Day, 22);
     const std::vector<std::string> machines = {"Machine_gold", "Machine_drug", "Machine_generator"};
+    const auto view = eng::find_view(*engine_->scene(), backend_->screen_size());
+    ASSERT_TRUE(view);
+    // A box of pixels round each machine's middle, and one of the sky far above them.
+    constexpr int half = 40;
+    std::vector<eng::Vec2> middles;
+    for (const std::string& m : machines) {
+        const eng::Vec3 at_world = at("/Town/Area22/" + m).position();
+        middles.push_back(view->to_screen({at_world.x, at_world.y}));
+    }
+    const eng::Vec2 sky = {middles[0].x, 160};
+    const auto box = [&](eng::Vec2 middle) {
+        std::vector<eng::Rgba8> out;
+        for (int y = static_cast<int>(middle.y) - half; y < static_cast<int>(middle.y) + half;
+             y += 2)
+            for (int x = static_cast<int>(middle.x) - half; x < static_cast<int>(middle.x) + half;
+                 x += 2)
+                out.push_back(renderer_->pixel(x, y));
+        return out;
+    };
+    const auto difference = [](const std::vector<eng::Rgba8>& a, const std::vector<eng::Rgba8>& b) {
+        double sum = 0;
+        for (size_t i = 0; i < a.size(); ++i)
+            sum +=
+                std::abs(a[i].r - b[i].r) + std::abs(a[i].g - b[i].g) + std::abs(a[i].b - b[i].b);
+        return sum / (3.0 * static_cast<double>(a.size()));
+    };
+    std::vector<std::vector<eng::Rgba8>> looks[2];
     for (const bool broken : {true, false}) {
         for (const std::string& m : machines) {
             at("/Town/Area22/" + m + "/broken").SetActive(broken);
@@ -223,7 +258,17 @@ TEST_F(TownPictures, TheMachinesBrokenAndRepaired) {
         }
         frames(2);
         shot(broken ? "area22_yard_machines_broken" : "area22_yard_machines_repaired");
+        for (const eng::Vec2& middle : middles) looks[broken].push_back(box(middle));
+        looks[broken].push_back(box(sky));
     }
+    for (size_t i = 0; i < machines.size(); ++i) {
+        ASSERT_GE(middles[i].x, half);
+        ASSERT_LE(middles[i].x, backend_->screen_size().width - half)
+            << machines[i] << " is off screen";
+        EXPECT_GT(difference(looks[0][i], looks[1][i]), 10) << machines[i] << " looks the same";
+    }
+    EXPECT_LT(difference(looks[0].back(), looks[1].back()), 1) << "the sky changed with them";
+    world.cameralimit_stats = 0;
 }
 
 TEST_F(TownPictures, TheHeroWithHisCartsAndLoads) {

@@ -263,6 +263,12 @@ def tier(n):
     return 0 if n < 16 else 1 if n < 31 else 2
 
 
+def wanted(n):
+    """The loot row's look for junk a machine upgrade needs: a green glow behind, an up arrow."""
+    arrow = polygon([(80, 4), (94, 20), (86, 20), (86, 32), (74, 32), (74, 20), (66, 20)], "#5fd13c", OL, 3)
+    return circle(48, 48, 48, "url(#wanted)", None) + src(n) + arrow
+
+
 def main():
     f = Folder("sources", "junk material icons, by `source_arr` number")
     for n, name in enumerate(NAMES):
@@ -278,7 +284,11 @@ def main():
             over = ic.sparkle(84, 14, 6, "#ffffff", 2)
         rarity = ["common", "uncommon", "rare", "treasure"][t] if n != 50 else "not a material"
         f.write(f"source_{n:02d}", 96, 96, under + src(n) + over, f"source {n}: {name} ({rarity})", defs)
-    f.finish("Rarity shows as shine: uncommon (16-30) one glint, rare (31-45) sparkles, treasures "
+        if n != 50:
+            f.write(f"source_{n:02d}_up", 96, 96, wanted(n), f"source {n} while a machine upgrade needs it",
+                    radial_gradient("wanted", [(0, "#b8ff9a", 0.95), (0.65, "#7be05a", 0.5), (1, "#7be05a", 0)]))
+    f.finish("`source_NN_up`: the same junk with a green glow and an up arrow, shown in the loot row "
+             "while a machine upgrade needs it. Rarity shows as shine: uncommon (16-30) one glint, rare (31-45) sparkles, treasures "
              "(17 and 46-49) a soft glow behind.")
 
 

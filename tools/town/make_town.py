@@ -210,38 +210,40 @@ FOR_QUEST = {0: 0, 10: 0, 19: 1, 28: 1, 29: 1, 3: 2, 8: 2, 6: 3, 5: 4, 21: 4, 1:
              30: 19, 31: 20, 32: 20, 33: 21, 38: 21, 34: 22, 37: 22, 35: 23, 36: 23}
 
 # The field: per area, (object number, x, optional) for piles; safes and monsters by x.
-# Light junk near town, heavier and dearer the farther out.
+# Light junk near town, heavier and dearer the farther out; the weak fever monster (44)
+# near town, the strong ones (43, 46) out in the far areas.
 FIELD = {
     0: {"piles": [(19, -14, False), (0, -5, False), (28, -1.5, True), (6, 2.5, False),
-                  (10, 9.5, True), (29, 13, False)]},
+                  (10, 9.5, True), (29, 13, False)], "monsters": [(44, 6)]},
     1: {"piles": [(3, -13, False), (8, -8.5, False), (15, -4, True), (13, 1, False),
-                  (29, 9, True), (7, 13, False)], "safes": [5]},
+                  (29, 9, True), (7, 13, False)], "safes": [5], "monsters": [(44, -1.5)]},
     2: {"piles": [(13, -13, False), (9, -8.5, False), (4, -3.5, False), (14, 1, True),
-                  (41, 10, False), (7, 13.5, True)], "monsters": [(44, -0.0)]},
+                  (41, 10, False), (7, 13.5, True)], "safes": [7], "monsters": [(44, 4)]},
     3: {"piles": [(15, -13, False), (16, -8.5, True), (23, -4, False), (40, 1, False),
-                  (1, 9.5, True), (14, 13.5, False)], "safes": [5]},
+                  (1, 9.5, True), (14, 13.5, False)], "safes": [5], "monsters": [(44, -1.5)]},
     4: {"piles": [(2, -12, False), (12, -7, True), (40, -2, False), (1, 3, False),
-                  (41, 8.5, True), (22, 13, False)]},
+                  (41, 8.5, True), (22, 13, False)], "monsters": [(44, 5.7)]},
     5: {"piles": [(17, -13, False), (18, -8.5, False), (11, -4, True), (31, 7.5, False),
-                  (32, 13, True)], "safes": [1.5], "monsters": [(43, 2.5)]},
+                  (32, 13, True)], "safes": [-1], "monsters": [(43, 2.5)]},
     6: {"piles": [(20, -13, False), (21, -8.5, True), (5, -4, False), (12, 8, False),
-                  (20, 13, True)], "monsters": [(46, 2)]},
+                  (20, 13, True)], "safes": [5], "monsters": [(46, 2)]},
     7: {"piles": [(23, -13, False), (22, -8.5, False), (16, -4, True), (42, 8, False),
                   (9, 13, True)], "safes": [-0.5], "monsters": [(44, 3.5)]},
     8: {"piles": [(24, -13, False), (25, -8, False), (30, -2.5, False), (41, 3, True),
-                  (11, 8, True), (24, 13, False)], "safes": [10.5]},
+                  (11, 8, True), (24, 13, False)], "safes": [10.5], "monsters": [(43, 0.25)]},
     9: {"piles": [(22, -13, False), (26, -8.5, True), (33, -3.5, False), (38, 2.5, False),
                   (12, 13, True)], "safes": [8], "monsters": [(46, 10.5)]},
     10: {"piles": [(33, -13, False), (38, -7.5, False), (27, -2, True), (34, 4, False),
-                   (6, 13, True)], "safes": [9]},
+                   (6, 13, True)], "safes": [9], "monsters": [(46, -4.75)]},
     11: {"piles": [(31, -13, False), (32, -8.5, False), (34, -3, True), (37, 3, False),
-                   (27, 13, True)], "safes": [8.5]},
+                   (27, 13, True)], "safes": [8.5], "monsters": [(43, 0)]},
     12: {"piles": [(35, -13, False), (36, -7.5, False), (37, -1.5, True), (34, 4, False)],
          "safes": [8.5], "monsters": [(43, -10.5)]},
 }
 PILE_Y = 0.25        # piles stand a little behind the walkway, so the hero walks in front
 PILE_SCALE = 1.4     # the pile pictures are drawn small beside the hero
 MONSTER_Y = 0.1
+KING_SCALE = 0.9     # the final monster's picture is drawn large
 
 # --- components of the field ----------------------------------------------------------
 
@@ -253,6 +255,11 @@ def hp_bar(top, scale=1.0):
         obj("fill", (-0.92, 0), [sprite("field/hp_fill", "Overlay", 1, (0, 0.5))]),
         obj("grade", None, [sprite("field/grade_0", "Overlay", 2, (0.5, 0.5))]),
     ], active=False, scale=(1 / scale, 1 / scale))
+
+
+def spark_child(y):
+    """The flash a hit shows over a field object (its animator's hit state)."""
+    return obj("spark", (0, y), [sprite("fx/hit_spark", "Overlay", 3, (0.5, 0.5))], active=False)
 
 
 def hp_fields():
@@ -268,7 +275,8 @@ def pile(num, x, name):
     return obj(name, (x, PILE_Y), [
         sprite(picture, "Props", 0),
         box((max(w, 1.0), max(h, 0.8)), (0, max(h, 0.8) / 2), trigger=True),
-        script, animator("pile")], [hp_bar(h, PILE_SCALE)], scale=(PILE_SCALE, PILE_SCALE))
+        script, animator("pile")], [hp_bar(h, PILE_SCALE), spark_child(h / 2)],
+        scale=(PILE_SCALE, PILE_SCALE))
 
 
 def monster(num, x, name, flip=True, scale=1.0):
@@ -278,7 +286,7 @@ def monster(num, x, name, flip=True, scale=1.0):
         sprite(picture, "Characters", 2, flip=flip),
         box((w * 0.8, h * 0.9), (0, h * 0.45), trigger=True),
         {"type": "object_mob_script", "object_num": num, **hp_fields()},
-        animator("monster_%02d" % num)], [hp_bar(h, scale)], scale=(scale, scale))
+        animator("monster_%02d" % num)], [hp_bar(h, scale), spark_child(h / 2)], scale=(scale, scale))
 
 
 # --- the areas ------------------------------------------------------------------------
@@ -484,7 +492,7 @@ class Town:
         return self.area(area, extra)
 
     def lair(self):
-        king = monster(45, 6.0, "final_monster", scale=0.9)
+        king = monster(45, 6.0, "final_monster", scale=KING_SCALE)
         return self.area("lair", [obj("Field", None, None, [king])])
 
     # -- home --
@@ -534,7 +542,7 @@ class Town:
             sprite("field/pile_00", "Props", 0),
             box((max(w, 1.0), 0.8), (0, 0.4), trigger=True),
             {"type": "tuto_object", "object_num": 0, **hp_fields()}, animator("pile")],
-            [hp_bar(h, PILE_SCALE)], scale=(PILE_SCALE, PILE_SCALE))
+            [hp_bar(h, PILE_SCALE), spark_child(h / 2)], scale=(PILE_SCALE, PILE_SCALE))
 
     @staticmethod
     def zombie(x):
@@ -553,7 +561,14 @@ class Town:
         roots.append(obj("State_7", None, [sprite("zombie/changing_0", "Characters", 0),
                                            animator("zombie_changing")], active=False))
         roots.append(obj("State_8", None, [sprite("zombie/dead", "Characters", 0)], active=False))
-        return obj("Zombie", (x, 0.1), None, roots, scale=(0.8, 0.8))
+        # Her wants over her head, side by side when both show.
+        _, tall = size("zombie/plain")
+        marks = [obj(name, (dx, tall + 0.35), [sprite(picture, "Characters", 40)], active=False)
+                 for name, picture, dx in (("Hungry", "hud/alarm_hungry", -0.45),
+                                           ("Thirsty", "hud/alarm_thirsty", 0.45))]
+        needs = {"type": "zombie_needs", "hungry": "/Town/Area22/Zombie/Hungry",
+                 "thirsty": "/Town/Area22/Zombie/Thirsty"}
+        return obj("Zombie", (x, 0.1), [needs], roots + marks, scale=(0.8, 0.8))
 
 
 # --- the hero -------------------------------------------------------------------------
@@ -765,7 +780,8 @@ def money():
     return corner_group("Money", k, [
         w(name, rect((-20 / k, -16 / k - 74 * i), (330, 62), (1, 1), (1, 1)), [image("ui/progress_frame")], [
             w("Icon", rect((-4, 0), (64, 64), (0, 0.5), (0, 0.5)), [image(icon)]),
-            w("Text", rect((-22, 0), (240, 56), (1, 0.5), (1, 0.5)), text(value, 32, "MiddleRight")),
+            # wide enough for a 13-character amount at its own size, clear of the icon
+            w("Text", rect((-12, 0), (256, 56), (1, 0.5), (1, 0.5)), text(value, 32, "MiddleRight")),
         ]) for i, (name, icon, value) in enumerate(rows)])
 
 
@@ -832,11 +848,21 @@ def fever_widgets():
     return [drink, frame, hint]
 
 
+def loot_row():
+    """The loot of the last break: up to five junk pictures with their amounts, under the
+    day badge, clear of the hero; each slot shows while it holds loot."""
+    slots = [w("Slot_%d" % k, rect(((k - 2) * 132, -190), (104, 104), TOP, (0.5, 1)), [image("sources/source_00")],
+               [w("Badge", rect((34, -36), (72, 42)), [image("ui/notice_banner")],
+                  [w("Count", rect((0, 0), (68, 40)), text("0", 30))])], active=False)
+             for k in range(5)]
+    return w("LootRow", rect(stretch=True), [], slots)
+
+
 def hud():
     root = obj("HUD", None, [{"type": "RectTransform"},
                              {"type": "Canvas", "referenceResolution": [1920, 1080],
                               "matchWidthOrHeight": 1, "sortingOrder": 10}],
-               [status(), alarms(), minimap()] + day_track() + [money(), menu()] + controls())
+               [status(), alarms(), minimap()] + day_track() + [money(), menu(), loot_row()] + controls())
     night = obj("DeepNight", None, [{"type": "RectTransform"},
                                     {"type": "Canvas", "referenceResolution": [1920, 1080],
                                      "matchWidthOrHeight": 1, "sortingOrder": 0}],
@@ -867,8 +893,10 @@ def land_buildings():
               for i in range(4)]
     countdown = w("Countdown", rect((0, -40), (300, 100), (0.5, 0.5), (0.5, 1)),
                   [image("ui/notice_banner")], digits, active=False)
+    button_face = dict(image("ui/button_success"), raycastTarget=True)
     speedup = w("ZombieSpeedUp", rect((0, -160), (360, 110), (0.5, 0.5), (0.5, 1)), [
-        image("ui/button_success"), {"type": "Button"}], [
+        button_face, {"type": "Button", "onClick": [
+            {"target": "/World", "op": "UseDiaToStopZombie", "args": []}]}], [
         w("Icon", rect((40, -2), (60, 60), (0, 0.5), (0, 0.5)), [image("hud/diamond")]),
         w("Label", rect((110, 18), (220, 40), (0, 0.5), (0, 0.5)),
           text("Finish now", 24, "MiddleLeft", term="main_hud_speedup")),
@@ -893,9 +921,20 @@ def breathe(length, amount=0.02, base=1.0):
                       (length, base, base))
 
 
-def squash(length, amount):
-    return scale_keys((0, 1, 1), (length * 0.25, 1 + amount, 1 - amount * 1.2),
-                      (length * 0.6, 1 - amount * 0.5, 1 + amount * 0.6), (length, 1, 1))
+def squash(length, amount, base=1):
+    return scale_keys((0, base, base), (length * 0.25, base * (1 + amount), base * (1 - amount * 1.2)),
+                      (length * 0.6, base * (1 - amount * 0.5), base * (1 + amount * 0.6)),
+                      (length, base, base))
+
+
+def spark(length, path="spark"):
+    """The flash of a hit: the spark shows for the first part of the hit and fades."""
+    return [{"property": "active", "path": path, "keys": [{"time": 0, "value": True},
+                                                          {"time": length * 0.8, "value": False}]},
+            {"property": "alpha", "path": path, "keys": [{"time": 0, "value": 1},
+                                                         {"time": length * 0.8, "value": 0.2}]},
+            {"property": "localScale", "path": path,
+             "keys": [{"time": 0, "value": [0.6, 0.6, 1]}, {"time": length * 0.8, "value": [1.2, 1.2, 1]}]}]
 
 
 def trigger(name):
@@ -960,8 +999,10 @@ def animators():
                                           "tracks": [breathe(0.8, 0.035)]}]}
     out["townsperson"] = {"states": [{"name": "idle", "length": 2.6, "loop": True,
                                       "tracks": [breathe(2.6, 0.015)]}]}
+    # The piles stand scaled up: their squash keeps that scale.
     out["pile"] = {"parameters": [trigger("attack_col")], "entry": "rest",
-                   "states": [{"name": "rest"}, {"name": "hit", "length": 0.24, "tracks": [squash(0.24, 0.08)]}],
+                   "states": [{"name": "rest"}, {"name": "hit", "length": 0.24,
+                                                 "tracks": [squash(0.24, 0.08, PILE_SCALE)] + spark(0.24)}],
                    "transitions": [on("attack_col", "hit"), back("hit", "rest")]}
     out["machine"] = {"parameters": [trigger("attack_col")], "entry": "hum",
                       "states": [{"name": "hum", "length": 1.0, "loop": True, "tracks": [breathe(1.0, 0.008)]},
@@ -969,14 +1010,44 @@ def animators():
                       "transitions": [on("attack_col", "hit"), back("hit", "hum")]}
     for num in (43, 44, 45, 46):
         idle, hit = "field/monster_%02d_idle" % num, "field/monster_%02d_hit" % num
+        k = KING_SCALE if num == 45 else 1
         out["monster_%02d" % num] = {
             "parameters": [trigger("attack_col"), trigger("attack_col1")], "entry": "idle",
             "states": [{"name": "idle", "length": 1.6, "loop": True, "frames": [idle],
-                        "tracks": [breathe(1.6, 0.03)]},
-                       {"name": "hit", "length": 0.3, "frames": [hit], "tracks": [squash(0.3, 0.06)]},
-                       {"name": "hit_hard", "length": 0.45, "frames": [hit], "tracks": [squash(0.45, 0.12)]}],
+                        "tracks": [breathe(1.6, 0.03, k)]},
+                       {"name": "hit", "length": 0.3, "frames": [hit], "tracks": [squash(0.3, 0.06, k)] + spark(0.3)},
+                       {"name": "hit_hard", "length": 0.45, "frames": [hit],
+                        "tracks": [squash(0.45, 0.12, k)] + spark(0.45)}],
             "transitions": [on("attack_col", "hit"), on("attack_col1", "hit_hard"),
                             back("hit", "idle"), back("hit_hard", "idle")]}
+    # The pooled effects (data/templates): the burst of a break, a flying coin (its picture
+    # turns while it flies and rises away when picked up) and the payout digits.
+    out["fx_burst"] = {"states": [{"name": "burst", "length": 0.97, "tracks": [
+        scale_keys((0, 0.5, 0.5), (0.25, 1.25, 1.25), (0.97, 1.5, 1.5)),
+        {"property": "alpha", "keys": [{"time": 0, "value": 1}, {"time": 0.45, "value": 0.9},
+                                       {"time": 0.97, "value": 0}]},
+        {"property": "alpha", "path": "spark", "keys": [{"time": 0, "value": 1}, {"time": 0.3, "value": 0}]}]}]}
+    out["fx_coin"] = {"parameters": [trigger("get")], "entry": "spin", "states": [
+        {"name": "spin", "length": 0.6, "loop": True, "tracks": [
+            {"property": "localScale", "path": "picture", "keys": [
+                {"time": 0, "value": [0.55, 0.55, 1]}, {"time": 0.15, "value": [0.12, 0.55, 1]},
+                {"time": 0.3, "value": [0.55, 0.55, 1]}, {"time": 0.45, "value": [0.12, 0.55, 1]},
+                {"time": 0.6, "value": [0.55, 0.55, 1]}]}]},
+        {"name": "get", "length": 0.5, "tracks": [
+            {"property": "localScale", "path": "picture", "keys": [{"time": 0, "value": [0.55, 0.55, 1]},
+                                                                   {"time": 0.5, "value": [0.8, 0.8, 1]}]},
+            {"property": "localPosition", "path": "picture", "keys": [{"time": 0, "value": [0, 0]},
+                                                                      {"time": 0.5, "value": [0, 0.9]}]},
+            {"property": "alpha", "path": "picture", "keys": [{"time": 0, "value": 1}, {"time": 0.5, "value": 0}]},
+            {"property": "active", "path": "picture", "keys": [{"time": 0, "value": True},
+                                                                {"time": 0.5, "value": False}]}]}],
+        "transitions": [on("get", "get")]}
+    out["fx_payout"] = {"states": [{"name": "rise", "length": 0.97, "tracks": [
+        {"property": "localPosition", "path": "rise", "keys": [{"time": 0, "value": [0, 0]},
+                                                               {"time": 0.97, "value": [0, 1.6]}]},
+        {"property": "localScale", "path": "rise", "keys": [{"time": 0, "value": [0.6, 0.6, 1]},
+                                                            {"time": 0.2, "value": [1.1, 1.1, 1]},
+                                                            {"time": 0.97, "value": [1, 1, 1]}]}]}]}
     out["portal"] = {"states": [{"name": "swirl", "length": 1.8, "loop": True, "tracks": [breathe(1.8, 0.04)]}]}
     out["icon_pulse"] = {"states": [{"name": "pulse", "length": 1.2, "loop": True,
                                      "tracks": [scale_keys((0, 0.55, 0.55), (0.6, 0.62, 0.62), (1.2, 0.55, 0.55))]}]}
@@ -1005,6 +1076,8 @@ def links(town, looks):
         "object_arr": town.standing,
         "object_hpbar_frame": ["field/grade_%d" % g for g in range(5)],
         "num_image": ["hud/num_%d" % d for d in range(10)],
+        "itemget_object": [hud + "LootRow/Slot_%d" % k for k in range(5)],
+        "itemget_text": [hud + "LootRow/Slot_%d/Badge/Count" % k for k in range(5)],
         "final_monster": area_path("lair") + "/Field/final_monster",
         "finalboss_potal": area_path(12) + "/Passages/finalboss_potal",
         "locks": home + "/Passages/locks",

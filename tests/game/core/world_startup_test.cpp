@@ -3,11 +3,45 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "game/core/game_script.hpp"
 #include "tests/game/support/game_run.hpp"
 
 namespace game {
 namespace {
+
+TEST(WorldStartup, AMissingRegistryEntryIsNamedAndTheGameDoesNotStart) {
+    struct Case {
+        const char* entry;
+        void (*clear)(GameScript&);
+    };
+    const Case cases[] = {
+        {"_player", [](GameScript& g) { g._player = nullptr; }},
+        {"_player_stats", [](GameScript& g) { g._player_stats = nullptr; }},
+        {"_all_stats", [](GameScript& g) { g._all_stats = nullptr; }},
+        {"_inven_stats", [](GameScript& g) { g._inven_stats = nullptr; }},
+        {"_quest", [](GameScript& g) { g._quest = nullptr; }},
+        {"_tuto", [](GameScript& g) { g._tuto = nullptr; }},
+    };
+    for (const Case& c : cases) {
+        test::GameRun run;
+        run.load_main();
+        c.clear(run.find<GameScript>());
+        const int64_t since = run.engine().trace().next();
+        run.finish_start_up();
+        std::vector<std::string> logs;
+        for (const auto& e : run.engine().trace().of_kind("log", since)) logs.push_back(e["text"]);
+        const std::string named = std::string("the registry's ") + c.entry + " is not set";
+        EXPECT_TRUE(std::ranges::any_of(logs, [&](const std::string& l) {
+            return l.find(named) != std::string::npos;
+        })) << c.entry;
+        EXPECT_EQ(run.world().day, 0) << c.entry << ": the start-up ran";
+        EXPECT_FALSE(run.world().IsRunning("time_status")) << c.entry;
+    }
+}
 
 TEST(WorldStartup, AFreshInstallStartsTheNewGame) {
     test::GameRun run;

@@ -1,9 +1,13 @@
 // The money refresh that ends every change of coins, diamonds or medicine, and the money
 // leaderboard.
 
+#include <algorithm>
+#include <limits>
 #include <string>
 
+#include "engine/core/object.hpp"
 #include "engine/text/localize.hpp"
+#include "engine/ui/rect_transform.hpp"
 #include "engine/ui/text.hpp"
 #include "game/core/currency.hpp"
 #include "game/core/save_store.hpp"
@@ -15,13 +19,31 @@ namespace game {
 
 namespace {
 
-constexpr int32_t shrunk_font_size = 6;
+/// Bold digits of the game's sans face are at most this wide, in ems (commas are narrower).
+constexpr float digit_width_em = 0.7f;
 
-/// Shows `text` and shrinks its font once it is longer than `longest`; a shrunk counter
-/// stays small.
-void show_counter(const eng::Ref<eng::Text>& counter, std::string text, size_t longest) {
+/// The longest text a counter can show: its type's most negative amount.
+template <class T>
+size_t longest_amount() {
+    return Currency::currency(std::numeric_limits<T>::min()).size();
+}
+
+/// The size a counter shrinks to: its own, or less, so that its longest amount still fits
+/// its label's width.
+int32_t shrunk_size(const eng::Text& counter, size_t longest) {
+    const eng::RectTransform* label = counter.GetComponent<eng::RectTransform>();
+    const float width = label ? label->rect().w : 0;
+    if (width <= 0) return counter.fontSize;  // not laid out: nothing to fit
+    const auto fits = static_cast<int32_t>(width / (digit_width_em * static_cast<float>(longest)));
+    return std::min(counter.fontSize, fits);
+}
+
+/// Shows `text` and, once it is longer than `room` characters, shrinks the font so that
+/// even the longest amount fits; a shrunk counter stays small.
+void show_counter(const eng::Ref<eng::Text>& counter, std::string text, size_t room,
+                  size_t longest) {
     if (!counter) return;
-    if (text.size() > longest) counter->fontSize = shrunk_font_size;
+    if (text.size() > room) counter->fontSize = shrunk_size(*counter, longest);
     counter->text = std::move(text);
 }
 
@@ -46,9 +68,9 @@ void world_stats::describe_money(eng::TypeBuilder<world_stats>& t) {
 }
 
 void world_stats::check_moneyData() {
-    show_counter(text_dia, Currency::currency(dia), 5);
-    show_counter(text_drug, Currency::currency(drug), 7);
-    show_counter(text_gold, Currency::currency(gold), 13);
+    show_counter(text_dia, Currency::currency(dia), 5, longest_amount<int32_t>());
+    show_counter(text_drug, Currency::currency(drug), 7, longest_amount<int32_t>());
+    show_counter(text_gold, Currency::currency(gold), 13, longest_amount<int64_t>());
 
     SaveStore store(engine());
     // Read in 64 bits: a record above 2,147,483,647 must still count as the record, or it
