@@ -85,6 +85,7 @@ void world_stats::start_step0() {
     language_set();
     singletone::Instance().Check_time_GM();
     check_sound();
+    check_hold_punch();
     check_BGM();
     Load_playerdata();
 }

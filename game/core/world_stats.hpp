@@ -292,6 +292,8 @@ public:
     eng::Ref<eng::Object> BG_fever;   ///< the fever background
     /// The hero stats panel: 0 attack, 1 speed, 2 defence.
     std::array<eng::Ref<eng::Text>, 3> stats_info_text{};
+    eng::Ref<eng::Object> btn_hold_punch;         ///< the settings' switch
+    eng::Ref<eng::Localize> text_btn_hold_punch;  ///< its label
 
     /// The swing loop: a swing every 0.6 s while the action button is held.
     eng::Routine attack();
@@ -313,6 +315,9 @@ public:
     /// Starts the attack bonus for `a` seconds.
     void AD_reward_atk(int32_t a);
     void check_stats_info();
+    /// The settings' hold-to-punch switch: toggles and stores the option.
+    void setup_hold_punch();
+    void check_hold_punch();  ///< the switch's look and label
     static void describe_combat(eng::TypeBuilder<world_stats>& t);
 
     // ---- Settings, language and sound (core/world_settings.cpp) ----

@@ -3,14 +3,17 @@
 
 #include <algorithm>
 
+#include "engine/core/component_of.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/core/object.hpp"
 #include "engine/text/localization.hpp"
+#include "engine/text/localize.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
 #include "game/core/game_script.hpp"
 #include "game/core/ids.hpp"
 #include "game/core/save_store.hpp"
+#include "game/core/singletone.hpp"
 #include "game/core/world_stats.hpp"
 #include "game/field/player.hpp"
 #include "game/field/player_stats.hpp"
@@ -60,6 +63,10 @@ void world_stats::describe_combat(eng::TypeBuilder<world_stats>& t) {
     t.op("InitAdBtn", &world_stats::InitAdBtn);
     t.op("AD_reward_atk", &world_stats::AD_reward_atk);
     t.op("check_stats_info", &world_stats::check_stats_info);
+    t.field("btn_hold_punch", &world_stats::btn_hold_punch);
+    t.field("text_btn_hold_punch", &world_stats::text_btn_hold_punch);
+    t.op("setup_hold_punch", &world_stats::setup_hold_punch);
+    t.op("check_hold_punch", &world_stats::check_hold_punch);
 }
 
 void world_stats::start_fever(bool iswathcAdd) {
@@ -192,6 +199,22 @@ void world_stats::AD_reward_atk(int32_t a) {
     ui_enter(screen::none);
     // WAITS-FOR(ads): addelay_start
     check_stats_info();
+}
+
+void world_stats::setup_hold_punch() {
+    singletone& s = singletone::Instance();
+    s.hold_punch = s.hold_punch == 0 ? 1 : 0;
+    SaveStore store(engine());
+    store.set(keys::Hold_punch, s.hold_punch);
+    store.save();
+    check_hold_punch();
+}
+
+void world_stats::check_hold_punch() {
+    const bool on = singletone::Instance().hold_punch == 1;
+    if (auto* look = eng::component_of<eng::Image>(btn_hold_punch))
+        look->sprite = button_arr[on ? 2 : 1];
+    if (text_btn_hold_punch) text_btn_hold_punch->SetTerm(on ? "z_setting_on" : "z_setting_off");
 }
 
 }  // namespace game
