@@ -9,7 +9,7 @@ packages=(
   libcurl4-openssl-dev libfmt-dev libspdlog-dev libcli11-dev libtweeny-dev
   libfontconfig-dev fontconfig fonts-noto-cjk fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth python3 python3-fonttools sox
+  xvfb xauth xdotool python3 python3-fonttools sox xdg-utils
 )
 
 missing=()

@@ -32,8 +32,17 @@ Console::Value Console::axis(const json& r) {
 
 Console::Value Console::key(const json& r) {
     const std::string name = RequestArgs(r, {"key"}).text("key");
-    if (name != "back") RequestArgs::wrong("key", "must be \"back\"");
-    engine_.input().press_back();
+    Input& input = engine_.input();
+    if (name == "back")
+        input.press_back();
+    else if (name == "next")
+        input.step_focus(1);
+    else if (name == "previous")
+        input.step_focus(-1);
+    else if (name == "submit")
+        input.press_submit();
+    else
+        RequestArgs::wrong("key", "must be \"back\", \"next\", \"previous\" or \"submit\"");
     return std::nullopt;
 }
 

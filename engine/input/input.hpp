@@ -2,6 +2,7 @@
 // This frame's input, gathered by the backend (keyboard, mouse, touch, gamepad) or set by
 // the console. Widgets and game code read it; nobody reads devices directly.
 
+#include <optional>
 #include <vector>
 
 #include "engine/core/math.hpp"
@@ -37,6 +38,18 @@ public:
     bool screenshot_pressed() const { return screenshot_pressed_; }
     void press_screenshot() { screenshot_pressed_ = true; }
 
+    /// Where the mouse rests over the window, pressed or not; nothing once it has left.
+    const std::optional<Vec2>& hover() const { return hover_; }
+    void set_hover(std::optional<Vec2> point) { hover_ = point; }
+
+    /// The keyboard's or the gamepad's focus moves this frame: +1 to the next button of the
+    /// open dialog, -1 to the one before (Tab, Shift+Tab, the arrows, the d-pad).
+    int focus_step() const { return focus_step_; }
+    void step_focus(int step) { focus_step_ += step; }
+    /// The focused button is to be pressed this frame (Enter, the gamepad's south button).
+    bool submit_pressed() const { return submit_pressed_; }
+    void press_submit() { submit_pressed_ = true; }
+
     const std::vector<PointerEvent>& pointer_events() const { return pointer_events_; }
     void add_pointer_event(PointerEvent e) { pointer_events_.push_back(e); }
 
@@ -45,6 +58,8 @@ public:
         action_pressed_ = false;
         back_pressed_ = false;
         screenshot_pressed_ = false;
+        focus_step_ = 0;
+        submit_pressed_ = false;
         pointer_events_.clear();
     }
 
@@ -54,6 +69,9 @@ private:
     bool action_pressed_ = false;
     bool back_pressed_ = false;
     bool screenshot_pressed_ = false;
+    std::optional<Vec2> hover_;
+    int focus_step_ = 0;
+    bool submit_pressed_ = false;
     std::vector<PointerEvent> pointer_events_;
 };
 

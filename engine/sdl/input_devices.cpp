@@ -37,6 +37,7 @@ void InputDevices::handle(const SDL_Event& e, Input& input, const PointerSpace& 
         case SDL_WINDOWEVENT:
             // Keys released while another window has the focus never report it.
             if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) held_.clear();
+            if (e.window.event == SDL_WINDOWEVENT_LEAVE) input.set_hover(std::nullopt);
             break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
@@ -49,7 +50,10 @@ void InputDevices::handle(const SDL_Event& e, Input& input, const PointerSpace& 
                                      0});
             break;
         case SDL_MOUSEMOTION:
-            if (e.motion.which == SDL_TOUCH_MOUSEID || !(e.motion.state & SDL_BUTTON_LMASK)) break;
+            if (e.motion.which == SDL_TOUCH_MOUSEID) break;
+            input.set_hover(Vec2{static_cast<float>(e.motion.x) * space.scale_x,
+                                 static_cast<float>(e.motion.y) * space.scale_y});
+            if (!(e.motion.state & SDL_BUTTON_LMASK)) break;
             input.add_pointer_event({PointerEvent::Phase::Drag,
                                      {static_cast<float>(e.motion.x) * space.scale_x,
                                       static_cast<float>(e.motion.y) * space.scale_y},
@@ -69,8 +73,17 @@ void InputDevices::handle(const SDL_Event& e, Input& input, const PointerSpace& 
             break;
         case SDL_CONTROLLERBUTTONDOWN:
             // A press shorter than a frame still counts.
-            if (e.cbutton.button == SDL_CONTROLLER_BUTTON_A) input.set_action(true);
+            if (e.cbutton.button == SDL_CONTROLLER_BUTTON_A) {
+                input.set_action(true);
+                input.press_submit();
+            }
             if (e.cbutton.button == SDL_CONTROLLER_BUTTON_B) input.press_back();
+            if (e.cbutton.button == SDL_CONTROLLER_BUTTON_DPAD_UP ||
+                e.cbutton.button == SDL_CONTROLLER_BUTTON_DPAD_LEFT)
+                input.step_focus(-1);
+            if (e.cbutton.button == SDL_CONTROLLER_BUTTON_DPAD_DOWN ||
+                e.cbutton.button == SDL_CONTROLLER_BUTTON_DPAD_RIGHT)
+                input.step_focus(1);
             break;
         default:
             break;
@@ -83,7 +96,14 @@ void InputDevices::key(SDL_Scancode code, bool down, bool repeat, Input& input) 
         return;
     }
     held_.insert(code);
+    // The focus moves on held keys too, at the keyboard's repeat rate.
+    if (code == SDL_SCANCODE_TAB)
+        input.step_focus(held_.count(SDL_SCANCODE_LSHIFT) || held_.count(SDL_SCANCODE_RSHIFT) ? -1
+                                                                                              : 1);
+    if (code == SDL_SCANCODE_UP || code == SDL_SCANCODE_LEFT) input.step_focus(-1);
+    if (code == SDL_SCANCODE_DOWN || code == SDL_SCANCODE_RIGHT) input.step_focus(1);
     if (repeat) return;
+    if (code == SDL_SCANCODE_RETURN || code == SDL_SCANCODE_KP_ENTER) input.press_submit();
     if (is_back(code)) input.press_back();
     if (is_action(code)) input.set_action(true);
 }

@@ -88,6 +88,7 @@ ENG_DESCRIBE(Button, Component) {
     t.field("targetGraphic", &Button::targetGraphic);
     t.field("pressedColor", &Button::pressedColor);
     t.field("disabledColor", &Button::disabledColor);
+    t.field("hoverColor", &Button::hoverColor);
 }
 
 void Button::click() {
@@ -141,7 +142,20 @@ void Button::show_state(Color tint) {
 }
 
 void Button::refresh_look() {
-    show_state(!interactable_now() ? disabledColor : held_ ? pressedColor : Color{});
+    show_state(!interactable_now()    ? disabledColor
+               : held_                ? pressedColor
+               : hovered_ || focused_ ? hoverColor
+                                      : Color{});
+}
+
+void Button::set_hovered(bool on) {
+    hovered_ = on;
+    refresh_look();
+}
+
+void Button::set_focused(bool on) {
+    focused_ = on;
+    refresh_look();
 }
 
 void Button::OnEnable() {
@@ -155,6 +169,8 @@ void Button::Update() {
 
 void Button::OnDisable() {
     held_ = false;
+    hovered_ = false;
+    focused_ = false;
     show_state({});
 }
 

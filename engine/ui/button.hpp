@@ -13,7 +13,7 @@
 //
 // Not interactable (its own flag or a CanvasGroup above), the button ignores the pointer
 // but still stops it, and its target graphic shows disabledColor; held down it shows
-// pressedColor.
+// pressedColor; under the mouse, or holding the keyboard's focus, hoverColor.
 
 #include <functional>
 #include <string>
@@ -48,6 +48,7 @@ class Button : public Component, public PointerHandler {
     Ref<Graphic> targetGraphic;  ///< whose tint shows the state; null: the Graphic beside it
     Color pressedColor = {0.78f, 0.78f, 0.78f, 1};
     Color disabledColor = {0.78f, 0.78f, 0.78f, 0.5f};
+    Color hoverColor = {1, 0.8f, 0.5f, 1};
 
     /// Runs the bindings, then the listeners, all of them even when one hides the button;
     /// only a handler that frees it (by loading another scene) ends the list.
@@ -58,6 +59,12 @@ class Button : public Component, public PointerHandler {
 
     /// Interactable itself and under no CanvasGroup that is not.
     bool interactable_now() const;
+
+    /// The event system marks the button under the mouse and the one holding the focus.
+    void set_hovered(bool on);
+    void set_focused(bool on);
+    bool hovered() const { return hovered_; }
+    bool focused() const { return focused_; }
 
     void OnEnable() override;
     void Update() override;
@@ -80,6 +87,8 @@ private:
 
     Listeners listeners_;
     bool held_ = false;
+    bool hovered_ = false;
+    bool focused_ = false;
 };
 
 }  // namespace eng

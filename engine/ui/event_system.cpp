@@ -1,5 +1,7 @@
 #include "engine/ui/event_system.hpp"
 
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "engine/core/engine.hpp"
@@ -91,8 +93,61 @@ Vec2 point_across(const WidgetFrame& f, float x) {
 
 }  // namespace
 
+void EventSystem::update_hover(Scene& scene, const Input& input) {
+    Object* over = input.hover() ? target_at(scene, *input.hover()) : nullptr;
+    if (over && !over->GetComponent<Button>()) over = nullptr;
+    if (over == hovered_.get()) return;
+    if (Object* old = hovered_.get())
+        if (auto* button = old->GetComponent<Button>()) button->set_hovered(false);
+    hovered_ = over;
+    if (over) over->GetComponent<Button>()->set_hovered(true);
+}
+
+void EventSystem::update_focus(Scene& scene, const Input& input) {
+    Button* current = focused_ ? focused_->GetComponent<Button>() : nullptr;
+    if (current && (unreachable(*focused_) || !current->interactable_now())) {
+        current->set_focused(false);
+        focused_ = nullptr;
+        current = nullptr;
+    }
+    if (input.focus_step() != 0) {
+        struct Candidate {
+            Object* object;
+            Vec2 centre;
+        };
+        std::vector<Candidate> reachable;
+        scene.for_each_object([&](Object& o) {
+            const auto* button = o.GetComponent<Button>();
+            if (!button || !o.active() || !button->interactable_now() || unreachable(o)) return;
+            const Rect r = widget_frame(o)->screen_rect();
+            reachable.push_back({&o, {r.x + r.w / 2, r.y + r.h / 2}});
+        });
+        // Reading order; centres within a few pixels of each other count as one row.
+        std::sort(reachable.begin(), reachable.end(), [](const Candidate& a, const Candidate& b) {
+            if (std::abs(a.centre.y - b.centre.y) > 8) return a.centre.y < b.centre.y;
+            return a.centre.x < b.centre.x;
+        });
+        if (!reachable.empty()) {
+            const auto n = static_cast<int>(reachable.size());
+            int at = -1;
+            for (int i = 0; i < n; ++i)
+                if (reachable[static_cast<size_t>(i)].object == focused_.get()) at = i;
+            const int step = input.focus_step();
+            const int next = at < 0 ? (step > 0 ? 0 : n - 1) : ((at + step) % n + n) % n;
+            if (current) current->set_focused(false);
+            focused_ = reachable[static_cast<size_t>(next)].object;
+            current = focused_->GetComponent<Button>();
+            current->set_focused(true);
+        }
+    }
+    if (input.submit_pressed() && current) current->click();
+}
+
 void EventSystem::route(Scene& scene, const Input& input) {
     Engine& engine = scene.engine();
+    update_hover(scene, input);
+    update_focus(scene, input);
+    if (engine.scene() != &scene) return;
     const std::vector<PointerEvent> events = input.pointer_events();
     for (const PointerEvent& e : events) {
         switch (e.phase) {

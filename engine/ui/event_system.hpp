@@ -12,6 +12,12 @@
 // The console's taps press and release at the named button's centre exactly as a player's
 // pointer would, and are refused, naming what is on top, when something else would get it.
 // Its pointer events go straight to the named widget, after the checks a finger would meet.
+//
+// Hover and focus: the button the mouse rests on shows its hover look. The keyboard and
+// the gamepad move a focus among the buttons a pointer could reach now (so a dialog's own,
+// since its dimmer covers the rest), in reading order, top to bottom and left to right;
+// the focused button shows the hover look and the submit key clicks it. The focus goes
+// when its button can no longer be reached.
 
 #include <map>
 #include <optional>
@@ -50,7 +56,12 @@ public:
     [[nodiscard]] std::optional<std::string> pointer(Object& object, PointerEvent::Phase phase,
                                                      float x);
 
+    /// The button holding the keyboard's focus, or null.
+    Object* focused() const { return focused_.get(); }
+
 private:
+    void update_hover(Scene& scene, const Input& input);
+    void update_focus(Scene& scene, const Input& input);
     void press(Object* target, int pointer, Vec2 screen);
     void drag(int pointer, Vec2 screen);
     /// Ends the press of `pointer`; a click when it ends over `over`, the pressed object.
@@ -58,6 +69,8 @@ private:
 
     /// What each pointer id went down on.
     std::map<int, Ref<Object>> pressed_;
+    Ref<Object> hovered_;
+    Ref<Object> focused_;
 };
 
 }  // namespace eng

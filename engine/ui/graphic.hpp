@@ -32,6 +32,7 @@ class Graphic : public Component {
 
     /// A control's look on top of `color` (a disabled button's grey); not a scene value.
     void set_tint(Color tint) { tint_ = tint; }
+    Color tint() const { return tint_; }
     /// `color` with the control's tint and the groups' `alpha`.
     Color shown_color(float alpha) const {
         Color c = color * tint_;

@@ -56,4 +56,9 @@ struct machine_group {
     int32_t item1_now = 0;  ///< second material delivered (saved)
 };
 
+/// What `machine` makes in a second at `level`; nothing outside the table.
+inline int32_t machine_rate(const machine_group& machine, int32_t level) {
+    return level >= 0 && static_cast<size_t>(level) < machine.num.size() ? machine.num[level] : 0;
+}
+
 }  // namespace game

@@ -125,6 +125,9 @@ inline constexpr PlainIntKey CrossPromotion{"CrossPromotion", 0};
 inline constexpr PlainIntKey unlock{"unlock", 0};  // only its presence counts
 inline constexpr PlainIntKey tujian{"tujian", 0};  // only its presence counts
 inline constexpr PlainIntKey showdrink{"showdrink", 0};
+/// 1 once a first run's welcome has opened: the tutorial has begun, and the title no longer
+/// holds the story in front of the game.
+inline constexpr PlainIntKey tutorial_begun{"tutorial_begun", 0};
 inline constexpr PlainIntKey adcode{"adcode", 1};
 inline constexpr PlainIntKey daily{"daily", 0};
 inline constexpr PlainIntKey ZeroTime{"ZeroTime", 0};

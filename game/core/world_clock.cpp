@@ -32,6 +32,7 @@ constexpr int32_t dead_zombie = 8;
 constexpr float marker_step = 0.0015f;  // world units a tick
 constexpr float rest_at_home = 1.8f;
 constexpr float field_drain = 0.28f;
+constexpr float field_drain_kept = 0.21f;  // with the health item in the pocket
 constexpr float food_use = 0.03f;
 constexpr float water_use = 0.045f;
 constexpr int32_t encounter_draws = 700;
@@ -47,11 +48,6 @@ void set_active(const eng::Ref<eng::Object>& object, bool active) {
 
 void set_all(const std::vector<eng::Ref<eng::Object>>& objects, bool active) {
     for (const eng::Ref<eng::Object>& o : objects) set_active(o, active);
-}
-
-/// Coins or medicine a repaired machine makes in a second at its level.
-int32_t machine_rate(const machine_group& machine, int32_t level) {
-    return level >= 0 && static_cast<size_t>(level) < machine.num.size() ? machine.num[level] : 0;
 }
 
 }  // namespace
@@ -107,11 +103,11 @@ void world_stats::time_status_value() {
         player_HP += rest_at_home;
     } else {
         set_active(rising, false);
-        // In the field only.
+        // In the field only; slower with the health item.
         // WAITS-FOR(ads): no drain while a rewarded advertisement plays (isWatchingAds)
-        // WAITS-FOR(inventory): 0.21 instead with the health item (itemeffect_helth)
         if (playerGPS != area::town_street && playerGPS != area::shelter && player_HP > 0)
-            player_HP -= field_drain;
+            player_HP -=
+                h::script->_player_stats->itemeffect_helth ? field_drain_kept : field_drain;
     }
 
     if (zombie_stats[0] != dead_zombie) {
@@ -129,9 +125,9 @@ void world_stats::time_status_value() {
     const auto& machines = registry().tables->machine_arr;
     if (repaired[0] == 1) gold += machine_rate(machines[0], machine_level[0]);
     if (repaired[1] == 1) drug += machine_rate(machines[1], machine_level[1]);
-    if (repaired[2] == 1) generator += 1;
+    if (repaired[2] == 1) generator += 1;  // bounded by the condition check below
 
-    // WAITS-FOR(condition): check_PlayerhelthData
+    check_PlayerhelthData();
     Save_systemdata();
     check_moneyData();
 }
@@ -182,7 +178,7 @@ void world_stats::enemy_hit(const battle_script& battle) {
     const float def = registry().hero_stats->player_def;
     player_HP -= atk > def ? atk - def : 1;
     effect_damage();
-    // WAITS-FOR(condition): check_PlayerhelthData
+    check_PlayerhelthData();
 }
 
 void world_stats::day_reset() {
@@ -215,7 +211,8 @@ void world_stats::day_reset() {
     if (BG) BG->sprite = BG_arr[0];
     check_BG_npc();
     time_onoff = true;
-    // WAITS-FOR(condition): check_PlayerhelthData, check_weight
+    check_PlayerhelthData();
+    check_weight();
     set_all(icon_night_open, false);
     set_all(tmp_night_arr, false);
     bank_guem_ri_oneshot();

@@ -53,7 +53,7 @@ void world_stats::come_back() {
     Load_playerhelthdata();
     Load_systemdata();
     Load_zombie_stats();
-    // WAITS-FOR(condition): check_PlayerhelthData
+    check_PlayerhelthData();
     // WAITS-FOR(rewards): time_reward
 }
 

@@ -79,7 +79,7 @@ void world_stats::Load_invendata() {
 void world_stats::Load_poketdata() {
     const SaveStore store(engine());
     buy_pocket_sheet_data = store.get(keys::Poket_buy_sheet);
-    // WAITS-FOR(inventory): the sheet covers lockOne, lockTwo and lockTwoBtn
+    check_pocket_sheets();
     // As many slots as values are stored, from slot 0; the rest keep their scene values.
     auto& slots = registry().slots->pocket_arr;
     set_column(slots, &pocket::stats, store.integers(keys::Poket_stats));

@@ -11,6 +11,7 @@
 #include "game/core/singletone.hpp"
 #include "game/core/world_stats.hpp"
 #include "game/field/player_stats.hpp"
+#include "game/field/quest_stats.hpp"
 #include "game/field/tutorial_script.hpp"
 
 namespace game {
@@ -110,16 +111,18 @@ void world_stats::start_step2() {
     player_stats& hero = *h::script->_player_stats;
     hero.check_player_level();
     hero.check_player_stats();
-    // WAITS-FOR(inventory): check_pocket, check_inven, check_cart
+    check_pocket();
+    check_inven();
+    check_cart();
 }
 
 // Every start is a new game day, and the checks that depend on it.
 void world_stats::start_step3() {
     day_reset();
-    // WAITS-FOR(quests): check_all_quest
+    h::script->_quest->check_all_quest();
     check_moneyData();
-    // WAITS-FOR(condition): check_PlayerhelthData
-    // WAITS-FOR(machines): check_machine
+    check_PlayerhelthData();
+    check_machine();
 }
 
 // The timed routines and the first run.
@@ -129,7 +132,12 @@ void world_stats::start_step4() {
     // WAITS-FOR(rewards): time_reward1
     const singletone& settings = singletone::Instance();
     if (settings.first_time == 0) {
-        if (settings.On_tutorial == 0) ui_enter(screen::welcome);
+        if (settings.On_tutorial == 0) {
+            ui_enter(screen::welcome);
+            SaveStore store(engine());
+            store.set(keys::tutorial_begun, 1);
+            store.save();
+        }
         registry().tutorial->Load_tuto_completed();
         // WAITS-FOR(tutorial): check_tutorial
     }

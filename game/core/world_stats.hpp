@@ -11,8 +11,10 @@
 // quit), core/world_clock.cpp (the day clock, beside the hero's condition),
 // core/world_settings.cpp (settings, language and sound), economy/world_money.cpp and
 // economy/world_bank.cpp (money and the bank), ui/world_screens.cpp (screens and
-// navigation), field/world_notices.cpp (notices and effects), zombie/world_change.cpp,
-// zombie/world_forms.cpp and zombie/world_diary.cpp (the zombie's change, forms and diary).
+// navigation), field/world_notices.cpp (notices and effects), core/world_condition.cpp
+// (the hero's condition), economy/world_inventory.cpp (the inventory, the pocket and the
+// cart), zombie/world_change.cpp, zombie/world_forms.cpp and zombie/world_diary.cpp (the
+// zombie's change, forms and diary).
 
 #include <array>
 #include <cstdint>
@@ -82,7 +84,8 @@ public:
     int32_t zombie_change_ing = 0;
     float zombie_food = 0;
     float zombie_water = 0;
-    float generator = 0;  ///< the life generator, 0 to 1000
+    float generator = 0;  ///< the life generator, 0 to generator_full
+    static constexpr float generator_full = 1000;
     // Economy.
     std::array<int32_t, 3> machine_level{};
     int32_t use_cart = 0;
@@ -354,9 +357,19 @@ public:
     void FitScreen();
     static void describe_settings(eng::TypeBuilder<world_stats>& t);
 
+    // ---- The home machines' panels (world_machines.cpp) ----
+    /// The rate counters at home: 0 to 2 machine 0's rate, 3 and 4 machine 1's.
+    std::array<eng::Ref<eng::Object>, 5> machine_ani_num{};
+
+    /// Redraws the three machine panels and the counters at home.
+    void check_machine();
+    void check_machine_ani();
+    static void describe_machines(eng::TypeBuilder<world_stats>& t);
+
     // ---- The zombie: her change, forms and diary (game/zombie/world_change.cpp,
     // world_forms.cpp, world_diary.cpp) ----
-    int32_t _needDia = 0;                      ///< diamonds that end the running change at once
+    int32_t _needDia = 0;  ///< diamonds that end the running change at once
+    // WAITS-FOR(vaccines): effect_vaccine_gage set in the scene with the workshop's mark
     eng::Ref<eng::Image> effect_vaccine_gage;  ///< coloured by the kind of vaccine made
     eng::Ref<ZombieLook> img_new_zombie;       ///< her picture in the new-form window
     eng::Ref<eng::Text> text_new_zombie;       ///< her name there
@@ -403,6 +416,65 @@ public:
     /// Shows the diary's page of group `a`.
     void btn_diary_page(int32_t a);
     static void describe_zombie(eng::TypeBuilder<world_stats>& t);
+    // ---- The hero's condition (world_condition.cpp) ----
+    /// [0] health, [1] zombie food, [2] zombie water, [3] the load.
+    std::vector<eng::Ref<eng::Text>> text_plyer_status;
+    /// Gauges: [0] health; [1] and [4] zombie food; [2] and [5] zombie water; [3] the load.
+    std::vector<eng::Ref<eng::Image>> hud_bar;
+    eng::Ref<eng::Text> text_info_food_water;  ///< the zombie's food and water at home
+    eng::Ref<eng::Object> ZHP_bar;             ///< the generator bar, scaled by its fill
+    /// [0] low health, [1] zombie hungry or thirsty, [2] zombie dead, [3] overloaded.
+    std::vector<eng::Ref<eng::Object>> player_status_alarm;
+    eng::Ref<eng::Image> player_face;
+    std::array<eng::Sprite, 3> player_face_arr{};  ///< well, tired, exhausted
+
+    /// Bounds, shows and reacts to the hero's health and the zombie's values, then stores
+    /// them; every change of them ends with it.
+    void check_PlayerhelthData();
+    void check_helthData_alarm();
+    void check_player_face();
+    /// The load against the cart in use: the overload alarm, the slowdown and the heap.
+    void check_weight();
+    void player_dead();       ///< wakes after a collapse: spot 2, the inventory lost
+    void player_sleepopen();  ///< sleeps where the day ended: about half the inventory lost
+    void player_sleep();      ///< sleeps at home: full health, nothing lost
+    void clear_inven();
+    void halfclear_inven();
+    /// Throws away inventory slot a (0 to 29) or pocket slot a − 30 (30 to 59).
+    void drop_inven(int32_t a);
+    /// The maximum health at the hero's health skill.
+    float max_health() const;
+    static void describe_condition(eng::TypeBuilder<world_stats>& t);
+
+    // ---- Inventory, pocket and cart (world_inventory.cpp) ----
+    eng::Ref<eng::Object> lockOne;     ///< over pocket sheet 2
+    eng::Ref<eng::Object> lockTwo;     ///< over pocket sheet 3
+    eng::Ref<eng::Object> lockTwoBtn;  ///< buys sheet 3
+    /// The bag's action buttons: 0 field mode, 1 feed, 2 revive, 3 home mode.
+    std::vector<eng::Ref<eng::Object>> inven_btn;
+    eng::Ref<eng::Text> text_price_junkshop;
+    /// The map markers: 0 to 12 the field areas, 13 every other place.
+    std::vector<eng::Ref<eng::Object>> minimee;
+    std::array<eng::Sprite, 2> hp_sprite{};  ///< the health bar elsewhere, in the field
+
+    /// Redraws every inventory slot (emptying the stacks that ran out), then stores them.
+    void check_inven();
+    void check_invenprice();
+    /// Values only the pieces that no machine upgrade needs (and no trade takes).
+    void check_inventprice_unUseful();
+    void clear_inven_unUseful();
+    void check_inven_button(int32_t mode);
+    /// Redraws every pocket slot, sums the carried gear's effects, then stores the pocket.
+    void check_pocket();
+    void BuyPacketSheet(int32_t lockNum);
+    /// Shows the sheet covers for the sheets bought.
+    void check_pocket_sheets();
+    void check_cart();
+    void check_minimee();
+    /// The load: every occupied inventory stack and pocket item by its weight.
+    float carried_weight() const;
+    static void describe_inventory(eng::TypeBuilder<world_stats>& t);
+
     /// The registry's components the world works with, taken from h::script once, when the
     /// world starts (every component is awake by then) or is first used before that. A
     /// missing one is logged by name and the world does not start; once started, it relies
@@ -459,6 +531,9 @@ private:
     void start_step3();
     void start_step4();
     void fit_tall_screen();
+    /// The junk shop's total over the occupied slots that `counts`, and its text.
+    template <class Pred>
+    void show_sale(Pred counts);
     void follow_hero();
     void leave();
     void come_back();

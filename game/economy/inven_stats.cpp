@@ -11,6 +11,7 @@ ENG_DESCRIBE(inven, void) {
     t.field("stats", &inven::stats);
     t.field("item", &inven::item);
     t.field("item_num", &inven::item_num);
+    t.field("upgrade_mark", &inven::upgrade_mark);
 }
 
 ENG_DESCRIBE(pocket, void) {

@@ -25,6 +25,9 @@ struct inven {
     int32_t stats = 0;     ///< 0 empty, 1 occupied (saved)
     int32_t item = 0;      ///< source number (saved)
     int32_t item_num = 0;  ///< pieces (saved)
+    /// Set by the refresh while the slot shows the upgrade-material picture: the next
+    /// upgrade of a machine needs this source.
+    bool upgrade_mark = false;
 };
 
 /// One pocket slot, holding one item. Emptying it keeps `item`.

@@ -138,7 +138,9 @@ void battle_script::check_battle_stats() {
         battle_hp_text[1]->text = std::to_string(enermy_hp_now) + "/" + std::to_string(full);
     set_fill(bttale_hp_bar[1],
              full > 0 ? static_cast<float>(enermy_hp_now) / static_cast<float>(full) : 0.0f);
-    // WAITS-FOR(condition): check_PlayerhelthData, which fills the hero's side
+    // The health check fills the hero's side.
+    if (world_stats* world = h::script ? h::script->_world.get() : nullptr)
+        world->check_PlayerhelthData();
 }
 
 eng::Routine battle_script::battle() {

@@ -14,6 +14,7 @@
 #include "game/economy/inven_stats.hpp"
 #include "game/field/object_pool.hpp"
 #include "game/field/player_stats.hpp"
+#include "game/field/quest_stats.hpp"
 
 namespace game::field {
 
@@ -156,9 +157,11 @@ void give_exp(const object_stats& record, bool bonus) {
 }
 
 void after_break() {
-    // WAITS-FOR(inventory): h::script->_inven_stats->check_inven()
-    // WAITS-FOR(condition): h::script->_world->check_weight()
-    // WAITS-FOR(quests): h::script->_quest->quest_plus(28, 1)
+    if (world_stats* w = world()) {
+        w->check_inven();
+        w->check_weight();
+    }
+    if (h::script && h::script->_quest) h::script->_quest->quest_plus(28, 1);
 }
 
 void show_frame(const eng::Ref<eng::Object>& hp_frame,

@@ -178,8 +178,11 @@ void intro_script::btn_game_start() {
     if (!consent_given()) return;
     show(leaf, false);
     show(health, false);
+    // A new player sees the story; one whose tutorial has begun (its first step may still
+    // be undone) is not held in front of it again.
     const singletone& s = singletone::Instance();
-    if (s.first_time == 0 && s.On_tutorial == 0)
+    const bool begun = SaveStore(engine()).get(keys::tutorial_begun) != 0;
+    if (s.first_time == 0 && s.On_tutorial == 0 && !begun)
         begin_story();
     else
         load_game();

@@ -53,8 +53,7 @@ void object_machine::OnTriggerEnter2D(eng::Collider2D& other) {
             effect = "pill_effect";
         } else {
             world->generator += generator_charge;
-            // WAITS-FOR(condition): h::script->_world->check_PlayerhelthData() (keeps the generator
-            // within 0 to 1000)
+            world->check_PlayerhelthData();  // keeps the generator within 0 to 1000
         }
         if (h::script->_player_stats)
             h::script->_player_stats->effectsound_play(engine().random().range(0, lucky_draws) == 0

@@ -13,6 +13,7 @@
 #include "game/core/world_stats.hpp"
 #include "game/field/field_hits.hpp"
 #include "game/field/player_stats.hpp"
+#include "game/field/quest_stats.hpp"
 
 namespace game {
 
@@ -76,7 +77,7 @@ void object_mob_script::hit() {
     const field::hit blow = field::draw_hit(random, *stats, world->fever_onoff, true);
     field::play_hit_sound(blow);
     hp -= blow.damage;
-    // WAITS-FOR(quests): h::script->_quest->quest_plus(0, 1) for a monster's hit
+    h::script->_quest->quest_plus(0, 1);
     const bool hard =
         takes_hard_hits(object_num) && random.range(0, hard_hit_draws) > hard_hit_above;
     if (object_anim) object_anim->SetTrigger(hard ? "attack_col1" : "attack_col");
@@ -92,7 +93,7 @@ void object_mob_script::destroy() {
     field::give_exp(*record, false);
     if (object_num == fever_monster) {
         world->start_fever(false);
-        // WAITS-FOR(quests): h::script->_quest->quest_plus(16, 1)
+        h::script->_quest->quest_plus(16, 1);
     } else {
         field::give_loot(*record, field::amount_rule::below_bound);
     }

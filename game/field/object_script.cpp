@@ -11,6 +11,7 @@
 #include "game/core/world_stats.hpp"
 #include "game/field/field_hits.hpp"
 #include "game/field/player_stats.hpp"
+#include "game/field/quest_stats.hpp"
 
 namespace game {
 
@@ -79,7 +80,7 @@ void object_script::hit() {
     const field::hit blow = field::draw_hit(engine().random(), *stats, world->fever_onoff, true);
     field::play_hit_sound(blow);
     hp -= blow.damage;
-    // WAITS-FOR(quests): h::script->_quest->quest_plus(0, 1)
+    h::script->_quest->quest_plus(0, 1);
     if (object_anim) object_anim->SetTrigger("attack_col");
     field::set_bar(hp_bar, record->max_hp > 0 ? hp / record->max_hp : 0);
     if (maxhp - hp >= drink_hint_loss && world->IsShowDrinkBtn == 0) {
@@ -98,9 +99,9 @@ void object_script::destroy() {
     field::burst_and_coins();
     object().SetActive(false);
     field::give_exp(*record, true);
-    // WAITS-FOR(quests): h::script->_quest->quest_sub_plus(object_num_forQuest) when below 50
+    if (object_num_forQuest < 50) h::script->_quest->quest_sub_plus(object_num_forQuest);
     if (object_num == safe) {
-        // WAITS-FOR(quests): h::script->_quest->quest_plus(23, 1)
+        h::script->_quest->quest_plus(23, 1);
         eng::Random& random = engine().random();
         if (random.range(0, diamond_draws) < diamond_below) {
             world->effect(effect::diamonds);
@@ -114,8 +115,7 @@ void object_script::destroy() {
         }
         world->check_moneyData();
     } else {
-        // WAITS-FOR(quests): quest_plus(5, 1) for piles 19, 28, 29; 6 for 7, 41; 7 for 1, 2, 4, 40,
-        // 42; 8 for 33, 38; 9 for 35, 36
+        if (const int32_t q = pile_quest(object_num); q >= 0) h::script->_quest->quest_plus(q, 1);
         field::give_loot(*record, field::amount_rule::up_to_bound);
     }
     field::after_break();

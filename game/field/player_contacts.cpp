@@ -43,7 +43,7 @@ void player::OnTriggerEnter2D(eng::Collider2D& other) {
         world->effect_damage();
         const float def = h::script->_player_stats ? h::script->_player_stats->player_def : 0;
         world->player_HP -= def < bullet_damage ? bullet_damage - def : least_bullet_damage;
-        // WAITS-FOR(condition): check_PlayerhelthData
+        world->check_PlayerhelthData();
     } else if (tag == "NPC_talk") {
         show_bubble();
     }

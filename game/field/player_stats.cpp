@@ -39,8 +39,10 @@ ENG_DESCRIBE(player_stats, eng::Component) {
     t.field("itemeffect_speed", &player_stats::itemeffect_speed);
     t.field("itemeffect_atk", &player_stats::itemeffect_atk);
     t.field("itemeffect_exp", &player_stats::itemeffect_exp);
+    t.field("itemeffect_helth", &player_stats::itemeffect_helth);
     t.field("itemeffect_masic", &player_stats::itemeffect_masic);
     t.field("itemeffect_bat", &player_stats::itemeffect_bat);
+    t.field("itemeffect_fevertime", &player_stats::itemeffect_fevertime);
     t.field("speed_down", &player_stats::speed_down);
     t.field("sound_effect", &player_stats::sound_effect);
     t.op("effectsound_play", &player_stats::effectsound_play);

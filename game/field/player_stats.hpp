@@ -55,13 +55,15 @@ public:
     float hplevelplus = 0;     ///< maximum health per level of skill 0
     float speedlevelplus = 0;  ///< per level of skill 2
     // Set by the pocket's refresh and the weight check.
-    float player_def = 0;           ///< the defence items in the pocket
-    float itemeffect_speed = 0;     ///< the speed items in the pocket
-    float itemeffect_atk = 0;       ///< the attack items in the pocket
-    bool itemeffect_exp = false;    ///< an experience item: broken piles give 1.2 times
-    bool itemeffect_masic = false;  ///< a magic item: safes give 4 diamonds instead of 2
-    bool itemeffect_bat = false;    ///< the bat: stronger punches in battle
-    float speed_down = 1;           ///< 0.6 while the load outweighs the cart, else 1
+    float player_def = 0;               ///< the defence items in the pocket
+    float itemeffect_speed = 0;         ///< the speed items in the pocket
+    float itemeffect_atk = 0;           ///< the attack items in the pocket
+    bool itemeffect_exp = false;        ///< an experience item: broken piles give 1.2 times
+    bool itemeffect_masic = false;      ///< a magic item: safes give 4 diamonds instead of 2
+    bool itemeffect_helth = false;      ///< slower health loss in the field
+    bool itemeffect_bat = false;        ///< the bat: stronger punches in battle
+    bool itemeffect_fevertime = false;  ///< read by nothing
+    float speed_down = 1;               ///< 0.6 while the load outweighs the cart, else 1
     /// The effect sounds by index: 0 notice, 1 damage, 2 level-up and celebration, 3
     /// collapse, 4 money and diamonds, 5 fever, 6 hit, 7 critical hit, 8 break, 10 punch.
     std::vector<eng::AudioClip> sound_effect;

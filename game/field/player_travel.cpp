@@ -32,7 +32,7 @@ void player::move_spot(int32_t a) {
         world->sound_play(menu_sound::travel);
     }
     world->ui_clear();
-    // WAITS-FOR(inventory): check_minimee, the area marker
+    world->check_minimee();
 }
 
 }  // namespace game

@@ -107,15 +107,15 @@ void world_stats::ui_enter(int32_t a) {
             break;
         case screen::bag:
             show_screens(*this, {screen::bag, screen::zombie_machine, screen::bag_backdrop});
-            // WAITS-FOR(inventory): check_inven_button(0)
+            check_inven_button(0);
             break;
         case screen::zombie_machine:
             show_screens(*this, {screen::zombie_machine, screen::bag_backdrop});
-            // WAITS-FOR(inventory): check_inven_button(1)
+            check_inven_button(1);
             break;
         case screen::junk_shop:
             show_screens(*this, {screen::junk_shop, screen::bag});
-            // WAITS-FOR(shops): check_invenprice, the sale total
+            check_invenprice();
             break;
         case screen::settings:
             show_screens(*this, {screen::settings_page});

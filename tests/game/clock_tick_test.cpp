@@ -36,8 +36,8 @@ TEST_F(ClockTick, HealthRestsAtHomeHoldsInShelterAndDrainsInTheField) {
     const Case cases[] = {
         {area::home, 50, 51.8f, true},           {area::town_street, 50, 50, false},
         {area::shelter, 50, 50, false},          {area::first_field, 50, 49.72f, false},
-        {area::quiet_field, 0.6f, 0.32f, false}, {area::last_field, 0.1f, -0.18f, false},
-        {area::first_field, 0, 0, false},        {area::last_field, -1, -1, false},
+        {area::quiet_field, 0.6f, 0.32f, false}, {area::last_field, 0.1f, 0, false},
+        {area::first_field, 0, 0, false},        {area::last_field, -1, 0, false},
     };
     for (const Case& c : cases) {
         world().playerGPS = c.area;
@@ -63,6 +63,7 @@ TEST_F(ClockTick, TheZombieEatsAndDrinksUnlessDead) {
 TEST_F(ClockTick, RepairedMachinesPayAtTheirLevel) {
     const auto& machines = run.tables().machine_arr;
     world().machine_level = {3, 5, 0};
+    world().generator = 500;  // below its bound
     const int64_t gold = world().gold;
     const int32_t drug = world().drug;
     const float generator = world().generator;
@@ -123,7 +124,8 @@ TEST_F(ClockTick, ATickRewritesOnlyTheEntriesThatChanged) {
         {"diamonds", [](world_stats& w) { w.dia += 1; }, 2},
         {"nothing again", [](world_stats&) {}, -1},
     };
-    world().playerGPS = area::town_street;  // no drain, no rest: the hero's health is not in these entries
+    world().playerGPS =
+        area::town_street;  // no drain, no rest: the hero's health is not in these entries
     world().time_status_value();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.change);

@@ -528,6 +528,13 @@ class Town:
                    {"type": "object_machine", "machine_num": num}, animator("machine")]
         talk = [] if num == 2 else [obj("box_machine_" + ("gold" if num == 0 else "drug"), None,
                                         [zone(0.6, 0.3, s)], tag="npc")]
+        # the rate counter on the front: three digits on the coin machine, two on the medicine one
+        digits = {0: 3, 1: 2}.get(num, 0)
+        if digits:
+            talk.append(obj("rate", (0, 2.9), None, [
+                obj("digit%d" % d, ((d - (digits - 1) / 2) * 0.32, 0),
+                    [sprite("hud/num_0", "Props", 1, pivot=(0.5, 0.5))], scale=(0.42, 0.42))
+                for d in range(digits)]))
         return obj("Machine_" + picture.replace("box_machine_", ""), (x, 0.3), None, [
             obj("broken", None, [sprite("machines/%s_broken" % picture, "Props", 0)], [
                 obj(repair, (0, 0), [sprite("machines/" + repair, "Props", 1), zone(1.6, 0.3, s)],
@@ -794,9 +801,10 @@ def menu():
     out = []
     for i, (name, icon, screen) in enumerate(buttons):
         children = [w("Icon", rect((0, 6), (96, 96)), [image(icon)])]
-        if name == "Diary":
-            children.append(w("New", rect((-8, -8), (48, 48), (1, 1), (0.5, 0.5)), [image("ui/badge_new")],
-                              active=False))
+        if name in ("Diary", "Quests"):
+            # the diary's new-form badge; the quests' badge of a waiting reward
+            children.append(w("New" if name == "Diary" else "Badge", rect((-8, -8), (48, 48), (1, 1), (0.5, 0.5)),
+                              [image("ui/badge_new")], active=False))
         if name == "Hero":   # player_stats.icon_levelup: a skill step can be paid
             children.append(w("LevelUp", rect((-8, -8), (48, 48), (1, 1), (0.5, 0.5)), [image("ui/badge_new")],
                               active=False))
@@ -1076,6 +1084,8 @@ def links(town, looks):
         "object_arr": town.standing,
         "object_hpbar_frame": ["field/grade_%d" % g for g in range(5)],
         "num_image": ["hud/num_%d" % d for d in range(10)],
+        "machine_ani_num": [home + "/Machine_%s/working/rate/digit%d" % (m, d)
+                            for m, n in (("gold", 3), ("drug", 2)) for d in range(n)],
         "itemget_object": [hud + "LootRow/Slot_%d" % k for k in range(5)],
         "itemget_text": [hud + "LootRow/Slot_%d/Badge/Count" % k for k in range(5)],
         "final_monster": area_path("lair") + "/Field/final_monster",

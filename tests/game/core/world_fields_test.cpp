@@ -90,6 +90,22 @@ const Row rows[] = {
     {"talk_target_arr"},
     {"actionbutton_icon"},
     {"action_icon"},
+    // The zombie's change, her new form and the diary.
+    {"num_image"},
+    {"effect_vaccine_gage", "vaccines"},
+    {"img_new_zombie"},
+    {"text_new_zombie"},
+    {"new_zombie_title"},
+    {"zombie_diary_gage"},
+    {"text_diary_achieve"},
+    {"perfect_vaccine_frame"},
+    {"text_info_vaccine"},
+    {"finalboss_potal"},
+    {"diary_final_text"},
+    {"diary_pages"},
+    {"diary_page_tab"},
+    {"reward_info_text"},
+    {"reward_amount_text"},
 };
 
 /// The features that are still to come (the waiting markers name them).

@@ -60,6 +60,7 @@ TEST_F(FieldHits, AMachinePaysItsLevelsOutputWithItsPayout) {
         world().machine_level = {c.level, c.level, c.level};
         const int64_t gold = world().gold;
         const int32_t drug = world().drug;
+        world().generator = 500;  // below its bound of 1000
         const float generator = world().generator;
         swing_at(home + c.machine + "/working", 1);
         EXPECT_EQ(world().gold - gold, c.gold) << c.machine;
