@@ -71,6 +71,24 @@ TEST_F(Combat, TheDayEndingAwayFromShelterLosesTheBattle) {
     EXPECT_EQ(world().gold, gold);
 }
 
+TEST_F(Combat, ACollapseLosesTheBattleAndTheEnemysHitsDrainHealth) {
+    battle().enermy_num = 3;  // attack 11
+    battle().battle_start();
+    world().player_HP = 40;
+    run.hero().player_def = 4;
+    world().enemy_hit(battle());
+    EXPECT_FLOAT_EQ(world().player_HP, 33);
+    EXPECT_TRUE(battle().battle_onoff);
+    const int64_t gold = world().gold;
+    const int32_t dia = world().dia;
+    world().player_HP = 0.3f;
+    world().check_PlayerhelthData();
+    EXPECT_FALSE(battle().battle_onoff);
+    EXPECT_TRUE(shown().contains(screen::hero_collapsed));
+    EXPECT_EQ(world().gold, gold);
+    EXPECT_EQ(world().dia, dia);
+}
+
 TEST_F(Combat, HoldingThePunchTapsEightTimesASecondOnlyWithTheSetting) {
     for (const int32_t hold : {0, 1}) {
         singletone::Instance().hold_punch = hold;
