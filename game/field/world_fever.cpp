@@ -17,6 +17,7 @@
 #include "game/core/world_stats.hpp"
 #include "game/field/player.hpp"
 #include "game/field/player_stats.hpp"
+#include "game/field/quest_stats.hpp"
 
 namespace game {
 
@@ -195,7 +196,9 @@ void world_stats::AD_reward_atk(int32_t a) {
     hero.atk_plus_onoff = 1;
     hero.atk_plustime = a;
     hero.check_atkplus();
-    // WAITS-FOR(quests): quest_plus(26, 1) and quest_plus(29, 1)
+    quest_stats& quests = *h::script->_quest;
+    quests.quest_plus(26, 1);
+    quests.quest_plus(29, 1);
     ui_enter(screen::none);
     // WAITS-FOR(ads): addelay_start
     check_stats_info();
