@@ -225,7 +225,7 @@ void world_stats::check_pocket() {
         }
     }
     if (player* p = h::script->_player.get()) p->SetPlayerAutoAttack();
-    // WAITS-FOR(combat): check_player_stats, the hero's figures panel.
+    hero.check_player_stats();
     if (store_stats* shops = h::script->_store_stats.get()) shops->show_target_details();
     Save_poketdata();
 }

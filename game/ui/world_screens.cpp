@@ -124,7 +124,7 @@ void world_stats::ui_enter(int32_t a) {
             break;
         case screen::hero_stats:
             show_screens(*this, {screen::hero_stats});
-            // WAITS-FOR(combat): the hero stats view's refresh
+            check_stats_info();
             break;
         case screen::none:
             break;
