@@ -21,6 +21,7 @@
 #include "game/field/battle_script.hpp"
 #include "game/field/player.hpp"
 #include "game/field/player_stats.hpp"
+#include "game/field/quest_stats.hpp"
 
 namespace game {
 
@@ -217,7 +218,7 @@ void world_stats::player_dead() {
     clear_inven();
     day_reset();
     effect_refresh();
-    // WAITS-FOR(quests): quest 20 advances by 1.
+    registry().quests->quest_plus(20, 1);
 }
 
 void world_stats::player_sleepopen() {
@@ -228,7 +229,7 @@ void world_stats::player_sleepopen() {
     halfclear_inven();
     day_reset();
     effect_refresh();
-    // WAITS-FOR(quests): quest 18 advances by 1.
+    registry().quests->quest_plus(18, 1);
 }
 
 void world_stats::player_sleep() {

@@ -13,6 +13,7 @@
 #include "game/core/world_stats.hpp"
 #include "game/field/battle_script.hpp"
 #include "game/field/player_stats.hpp"
+#include "game/field/quest_stats.hpp"
 #include "game/ui/term_format.hpp"
 
 namespace game {
@@ -63,7 +64,7 @@ void player_stats::level_up() {
     player_exp = 0;
     player_level += 1;
     level_point += points_per_level;
-    // WAITS-FOR(quests): quest_plus(19, 1)
+    if (h::script && h::script->_quest) h::script->_quest->quest_plus(19, 1);
 }
 
 void player_stats::btn_stats_up(int32_t a) {
