@@ -17,6 +17,7 @@ namespace {
 
 constexpr int32_t revival_medicine = 17;
 constexpr int32_t food_for_the_boy = 5;  // the pocket item he buys
+constexpr int32_t fever_drink = 9;       // the pocket item that starts a fever
 constexpr int32_t visits_before_leaving = 5;
 
 world_stats& world() {
@@ -82,6 +83,16 @@ void store_stats::btn_npc_trade2() {
     world().drug -= 500;
     world().gold += 250000;
     traded(true);
+    h::script->_quest->quest_plus(17, 1);
+}
+
+void store_stats::btn_npc_trade3() {
+    world_stats& w = world();
+    // Tested before the drink is taken, so a running fever costs nothing.
+    if (w.IsInFever) return w.effect_systemtext(notice::running);
+    if (!take_pocket_item(fever_drink)) return;
+    w.start_fever(false);
+    traded(false);
     h::script->_quest->quest_plus(17, 1);
 }
 

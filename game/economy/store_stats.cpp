@@ -82,6 +82,7 @@ ENG_DESCRIBE(store_stats, eng::Component) {
     t.op("btn_npc_trade0", &store_stats::btn_npc_trade0);
     t.op("btn_npc_trade1", &store_stats::btn_npc_trade1);
     t.op("btn_npc_trade2", &store_stats::btn_npc_trade2);
+    t.op("btn_npc_trade3", &store_stats::btn_npc_trade3);
     t.op("btn_npc_trade4", &store_stats::btn_npc_trade4);
     t.op("btn_npc_trade5", &store_stats::btn_npc_trade5);
     t.op("btn_npc_exchange_1", &store_stats::btn_npc_exchange_1);

@@ -129,6 +129,7 @@ public:
     void btn_npc_trade0();
     void btn_npc_trade1();
     void btn_npc_trade2();
+    void btn_npc_trade3();  ///< pocket item 9 for a fever
     void btn_npc_trade4();
     void btn_npc_trade5();
     void btn_npc_exchange_1();
@@ -137,7 +138,6 @@ public:
     void btn_npc_buysavedrug();
     void btn_npc_buyfeiji();
     void btn_npc_buyfeiji01();
-    // WAITS-FOR(combat): btn_npc_trade3, pocket item 9 for a fever (start_fever)
 
     void sellall_junkshop();
     void sellunUseful_junkshop();  ///< keeps upgrade materials and the trades' goods
