@@ -3,6 +3,7 @@
 // on a page shared with others (engine/sdl/texture_atlas.hpp).
 
 #include <cstdint>
+#include <optional>
 
 #include "engine/sdl/sdl_handles.hpp"
 
@@ -23,6 +24,9 @@ struct CachedTexture {
     int x = 0, y = 0;           ///< its top left within `texture()`
     int width = 0, height = 0;
     bool opaque = false;  ///< every pixel fully covers what lies beneath: drawn unblended
+    /// The one ARGB colour of every pixel, if alike: such a picture is drawn as a filled
+    /// rectangle, which the software renderer does far faster than a scaled, blended copy.
+    std::optional<uint32_t> uniform = std::nullopt;
 
     SDL_Texture* texture() const { return page ? page->texture.get() : owned.get(); }
     /// Its page was emptied since: to be made again.

@@ -36,8 +36,8 @@ struct SdlOffscreenRenderer::Impl {
         else
             renderer.reset(SDL_CreateSoftwareRenderer(surface.get()));
         if (!renderer) throw sdl::InitError(std::string("off-screen renderer: ") + SDL_GetError());
-        painter =
-            std::make_unique<sdl::Painter>(renderer.get(), stats, gpu.value_or(sdl::AtlasShape{}));
+        painter = std::make_unique<sdl::Painter>(
+            renderer.get(), stats, gpu.value_or(sdl::AtlasShape{}), gpu ? nullptr : surface.get());
         size = wanted;
     }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/log.hpp"
+#include "engine/sdl/blend_fill.hpp"
 #include "engine/sdl/fill_geometry.hpp"
 #include "engine/sdl/sdl_color.hpp"
 
@@ -50,10 +51,20 @@ SDL_FRect cut(const Rect& r, const UnitRect& shown) {
             (shown.y1 - shown.y0) * r.h};
 }
 
+/// The ARGB colour `argb` tinted by `tint`, as SDL modulates a copy.
+SDL_Color modulated(uint32_t argb, SDL_Color tint) {
+    const auto channel = [](uint32_t c, Uint8 by) {
+        return static_cast<Uint8>((c & 0xFF) * by / 255);
+    };
+    return {channel(argb >> 16, tint.r), channel(argb >> 8, tint.g), channel(argb, tint.b),
+            channel(argb >> 24, tint.a)};
+}
+
 }  // namespace
 
-Painter::Painter(SDL_Renderer* renderer, RenderStats& stats, AtlasShape atlas)
+Painter::Painter(SDL_Renderer* renderer, RenderStats& stats, AtlasShape atlas, SDL_Surface* frame)
     : renderer_(renderer),
+      frame_(frame),
       atlas_(software(renderer) ? std::nullopt
                                 : std::optional<TextureAtlas>(std::in_place, renderer, atlas)),
       white_(make_white(renderer, atlas_ ? &*atlas_ : nullptr)),
@@ -61,6 +72,13 @@ Painter::Painter(SDL_Renderer* renderer, RenderStats& stats, AtlasShape atlas)
       texts_(renderer, stats, atlas_ ? &*atlas_ : nullptr) {
     // A GPU tints, fades and turns for nothing, and switching targets would cost it.
     if (!atlas_) bakery_.emplace(stats);
+}
+
+SDL_Surface* Painter::software_frame() {
+    if (!bakery_) return nullptr;
+    if (frame_) return frame_;
+    SDL_Window* window = SDL_RenderGetWindow(renderer_);
+    return window ? SDL_GetWindowSurface(window) : nullptr;
 }
 
 const CachedTexture& Painter::white() {
@@ -127,9 +145,11 @@ void Painter::sprite_at(const DrawSprite& s, const Rect& dst, SDL_Color tint, SD
     };
     if (s.rotation == 0 && (s.fill != FillMethod::Radial360 || s.fill_amount >= 1)) {
         const UnitRect shown = linear_fill(s.fill, s.fill_origin, s.fill_amount);
-        if (s.picture.empty())
-            solid(dst, shown, tint, blend);
-        else if (const CachedTexture* p = picture())
+        if (s.picture.empty()) solid(dst, shown, tint, blend);
+        // Software only: a GPU stretches and blends a copy for nothing.
+        else if (const CachedTexture* p = picture(); p && p->uniform && bakery_)
+            solid(dst, shown, modulated(*p->uniform, tint), blend);
+        else if (p)
             copy(*p, dst, shown, tint, blend);
         return;
     }
@@ -199,9 +219,19 @@ void Painter::solid(const Rect& dst, const UnitRect& shown, SDL_Color tint, SDL_
         put(white_, {0, 0, white_.width, white_.height}, cut(dst, shown), tint, blend);
         return;
     }
+    const SDL_FRect part = cut(dst, shown);
+    if (blend == SDL_BLENDMODE_BLEND && tint.a < 255 && !SDL_GetRenderTarget(renderer_)) {
+        if (SDL_Surface* frame = software_frame()) {
+            // Whole pixels as SDL's own fill takes them; what it has queued goes first.
+            SDL_RenderFlush(renderer_);
+            const SDL_Rect area{static_cast<int>(part.x), static_cast<int>(part.y),
+                                std::max(static_cast<int>(part.w), 1),
+                                std::max(static_cast<int>(part.h), 1)};
+            if (blend_fill(*frame, area, tint)) return;
+        }
+    }
     SDL_SetRenderDrawBlendMode(renderer_, tint.a == 255 ? SDL_BLENDMODE_NONE : blend);
     SDL_SetRenderDrawColor(renderer_, tint.r, tint.g, tint.b, tint.a);
-    const SDL_FRect part = cut(dst, shown);
     SDL_RenderFillRectF(renderer_, &part);
 }
 

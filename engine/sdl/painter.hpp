@@ -28,7 +28,9 @@ enum class Rasters { Ready, Complete };
 
 class Painter {
 public:
-    Painter(SDL_Renderer* renderer, RenderStats& stats, AtlasShape atlas = {});
+    /// `frame`: the surface a software `renderer` draws into, when it draws into no window.
+    Painter(SDL_Renderer* renderer, RenderStats& stats, AtlasShape atlas = {},
+            SDL_Surface* frame = nullptr);
 
     /// Clears to the list's colour and draws its commands in order, naming pictures from
     /// `assets`; asks for the rasters of its upcoming pictures. Does not present.
@@ -56,10 +58,13 @@ private:
     void text(const DrawText& t);
     /// The texture `from` is drawn from, its atlas page noted as drawn.
     SDL_Texture* source(const CachedTexture& from);
+    /// The pixels the software renderer draws into; null for a GPU.
+    SDL_Surface* software_frame();
     /// Solid rectangles are tinted white: made again when its atlas page was emptied.
     const CachedTexture& white();
 
     SDL_Renderer* renderer_;
+    SDL_Surface* frame_;
     const Assets* assets_ = nullptr;
     std::optional<TextureAtlas> atlas_;  ///< GPU renderers only
     CachedTexture white_;

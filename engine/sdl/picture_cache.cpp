@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 #include <thread>
 
 #include "engine/core/log.hpp"
@@ -60,6 +61,16 @@ bool opaque(SDL_Surface* s) {
     return true;
 }
 
+/// ARGB8888: the colour of every pixel, when they are all alike.
+std::optional<uint32_t> uniform(SDL_Surface* s) {
+    if (s->w <= 0 || s->h <= 0) return std::nullopt;
+    const Uint32 first = row(s, 0)[0];
+    for (int r = 0; r < s->h; ++r)
+        if (!std::all_of(row(s, r), row(s, r) + s->w, [first](Uint32 p) { return p == first; }))
+            return std::nullopt;
+    return first;
+}
+
 struct Picture {
     std::filesystem::path file;
     bool svg;
@@ -97,6 +108,7 @@ Raster rasterise(const Picture& p, int width, int height, bool flip_x, bool flip
     }
     flip(s.get(), flip_x, flip_y);
     out.opaque = opaque(s.get());
+    out.uniform = uniform(s.get());
     out.surface = std::move(s);
     return out;
 }
@@ -284,6 +296,7 @@ CachedTexture PictureCache::to_texture(const Key& key, Raster raster) {
         log_once("picture-texture:" + key.name,
                  "picture " + key.name + " not made into a texture: " + SDL_GetError());
     made.opaque = raster.opaque;
+    made.uniform = raster.uniform;
     return made;
 }
 

@@ -8,6 +8,7 @@
 #include <deque>
 #include <functional>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <utility>
@@ -21,6 +22,8 @@ struct Raster {
     Surface surface;
     std::string error;    ///< why there is no surface
     bool opaque = false;  ///< every pixel fully covers what lies beneath
+    std::optional<uint32_t> uniform =
+        std::nullopt;  ///< the one ARGB colour of every pixel, if alike
 };
 
 class RasterPool {

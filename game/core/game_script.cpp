@@ -5,6 +5,7 @@
 #include "game/core/world_stats.hpp"
 #include "game/economy/inven_stats.hpp"
 #include "game/economy/store_stats.hpp"
+#include "game/field/battle_script.hpp"
 #include "game/field/object_pool.hpp"
 #include "game/field/player.hpp"
 #include "game/field/player_stats.hpp"
@@ -23,6 +24,7 @@ ENG_DESCRIBE(GameScript, eng::Component) {
     t.field("_player_stats", &GameScript::_player_stats);
     t.field("_store_stats", &GameScript::_store_stats);
     t.field("_quest", &GameScript::_quest);
+    t.field("_battle", &GameScript::_battle);
     t.field("_tuto", &GameScript::_tuto);
     t.field("_objPool", &GameScript::_objPool);
 }

@@ -17,6 +17,7 @@ class player_stats;
 class store_stats;
 class quest_stats;
 class Tutorial_script;
+class battle_script;
 class ObjectPoolManager;
 
 /// Set in the scene; never changed by code.
@@ -30,7 +31,7 @@ public:
     eng::Ref<player_stats> _player_stats;
     eng::Ref<store_stats> _store_stats;
     eng::Ref<quest_stats> _quest;
-    // WAITS-FOR(combat): _battle, the battle_script
+    eng::Ref<battle_script> _battle;
     // WAITS-FOR(ads): _AD, the AD_script
     eng::Ref<Tutorial_script> _tuto;
     eng::Ref<ObjectPoolManager> _objPool;

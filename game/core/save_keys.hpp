@@ -110,6 +110,7 @@ inline constexpr TextKey lang_num{"lang_num", "0"};
 inline constexpr TextKey BGM_onoff{"BGM_onoff", "0"};
 inline constexpr TextKey Effect_sound_onoff{"Effect_sound_onoff", "0"};
 inline constexpr TextKey Bgm_num{"Bgm_num", "0"};
+inline constexpr TextKey Hold_punch{"Hold_punch", "0"};
 inline constexpr TextKey Last_playtime_GM{"Last_playtime_GM", "0"};  // 64-bit
 inline constexpr TextKey Vaccine_playAD{"Vaccine_playAD", "0"};
 inline constexpr TextKey Ad_delay_onoff{"Ad_delay_onoff", "0"};

@@ -35,6 +35,7 @@ ENG_DESCRIBE(singletone, void) {
     t.field("first_time", &singletone::first_time);
     t.field("ending_complete", &singletone::ending_complete);
     t.field("BGM_onoff", &singletone::BGM_onoff);
+    t.field("hold_punch", &singletone::hold_punch);
     t.field("effect_sound_onoff", &singletone::effect_sound_onoff);
     t.field("BGM_num", &singletone::BGM_num);
     t.field("On_tutorial", &singletone::On_tutorial);

@@ -21,6 +21,8 @@ public:
     int32_t effect_sound_onoff = 0;  ///< 0 effect sounds on, 1 off ("Effect_sound_onoff")
     int32_t BGM_num = 0;             ///< the music track, 0 to 2 ("Bgm_num")
     int32_t On_tutorial = 0;         ///< the tutorial step, 0 not started, 8 finished
+    /// 1: the battle's punch may be held instead of tapped ("Hold_punch"; off by default).
+    int32_t hold_punch = 0;
     /// Seconds since 2017-01-01 00:00:00 device local time at the last pause or quit.
     int64_t Lastplaytime = 0;
 

@@ -16,6 +16,7 @@
 #include "game/core/game_script.hpp"
 #include "game/core/ids.hpp"
 #include "game/core/world_stats.hpp"
+#include "game/field/battle_script.hpp"
 #include "game/field/player.hpp"
 #include "game/field/player_stats.hpp"
 #include "game/field/tutorial_script.hpp"
@@ -117,7 +118,7 @@ void world_stats::time_status_value() {
     player_stats& hero = *registry().hero_stats;
     if (hero.atk_plus_onoff > 0) {
         hero.atk_plustime -= 1;
-        // WAITS-FOR(combat): check_atkplus
+        hero.check_atkplus();
     }
 
     const auto& repaired = registry().tutorial->repair_machine;
@@ -142,8 +143,11 @@ void world_stats::time_day_value() {
         at.x += marker_step;
         marker->set_position(at);
         check_BG_npc();
-        // WAITS-FOR(combat): a running battle (battle_onoff) rolls the enemy's hits here
-        // instead, one in three ticks
+        battle_script* battle = registry().battle.get();
+        if (battle && battle->battle_onoff) {
+            if (engine().random().range(0, 3) == 0) enemy_hit(*battle);
+            return;
+        }
         const bool encounters = playerGPS != area::quiet_field && playerGPS != area::town_street &&
                                 playerGPS != area::shelter && playerGPS != area::home &&
                                 time_stats != deep_night;
@@ -158,12 +162,23 @@ void world_stats::time_day_value() {
         day_reset();
         registry().hero->move_spot(spot::shelter_morning);
     } else {
-        // WAITS-FOR(combat): a running battle ends as lost first
+        if (battle_script* battle = registry().battle.get(); battle && battle->battle_onoff)
+            battle->battle_end(0);
         ui_enter(screen::day_over);
         time_onoff = false;
         chr_attackstop = 1;
         registry().hero_stats->effectsound_play(effect_sound::notice);
     }
+}
+
+void world_stats::enemy_hit(const battle_script& battle) {
+    const auto& enemies = registry().tables->enermy_arr;
+    if (battle.enermy_num < 0 || static_cast<size_t>(battle.enermy_num) >= enemies.size()) return;
+    const float atk = enemies[battle.enermy_num].atk;
+    const float def = registry().hero_stats->player_def;
+    player_HP -= atk > def ? atk - def : 1;
+    effect_damage();
+    check_PlayerhelthData();
 }
 
 void world_stats::day_reset() {

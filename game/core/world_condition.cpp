@@ -18,8 +18,10 @@
 #include "game/core/world_stats.hpp"
 #include "game/economy/inven_stats.hpp"
 #include "game/economy/store_stats.hpp"
+#include "game/field/battle_script.hpp"
 #include "game/field/player.hpp"
 #include "game/field/player_stats.hpp"
+#include "game/field/quest_stats.hpp"
 
 namespace game {
 
@@ -123,7 +125,11 @@ void world_stats::check_PlayerhelthData() {
     set_text(text_plyer_status, health,
              player_HP <= red_health ? fmt::format("<color=red>{}</color>/{}", hp, top)
                                      : fmt::format("{}/{}", hp, top));
-    // WAITS-FOR(combat): the battle screen's health text and gauge take the same values.
+    battle_script* battle = registry().battle.get();
+    if (battle) {
+        if (battle->battle_hp_text[0]) battle->battle_hp_text[0]->text = hp + "/" + top;
+        if (battle->bttale_hp_bar[0]) battle->bttale_hp_bar[0]->fillAmount = player_HP / m;
+    }
     set_text(text_plyer_status, food, whole(zombie_food) + "%");
     set_text(text_plyer_status, water, whole(zombie_water) + "%");
     set_fill(hud_bar, health, player_HP / m);
@@ -140,7 +146,7 @@ void world_stats::check_PlayerhelthData() {
     }
 
     if (player_HP <= collapse_health) {
-        // WAITS-FOR(combat): a running battle ends as lost.
+        if (battle && battle->battle_onoff) battle->battle_end(0);
         ui_enter(screen::hero_collapsed);
         time_onoff = false;
         chr_attackstop = 1;
@@ -212,7 +218,7 @@ void world_stats::player_dead() {
     clear_inven();
     day_reset();
     effect_refresh();
-    // WAITS-FOR(quests): quest 20 advances by 1.
+    registry().quests->quest_plus(20, 1);
 }
 
 void world_stats::player_sleepopen() {
@@ -223,7 +229,7 @@ void world_stats::player_sleepopen() {
     halfclear_inven();
     day_reset();
     effect_refresh();
-    // WAITS-FOR(quests): quest 18 advances by 1.
+    registry().quests->quest_plus(18, 1);
 }
 
 void world_stats::player_sleep() {

@@ -150,10 +150,10 @@ void world_stats::Load_systemdata() {
     if (hero.atk_plus_onoff == 1) {
         const int32_t bonus_left = store.integer(keys::Atk_plustime);
         if (Interval < bonus_left) {
-            // WAITS-FOR(combat): AD_reward_atk(bonus_left - Interval)
+            AD_reward_atk(static_cast<int32_t>(bonus_left - Interval));
         } else {
             hero.atk_plustime = 0;
-            // WAITS-FOR(combat): check_atkplus
+            hero.check_atkplus();
         }
     }
     savings = store.long_integer(keys::Savings);

@@ -10,6 +10,7 @@
 #include "game/core/screen_layout.hpp"
 #include "game/core/singletone.hpp"
 #include "game/core/world_stats.hpp"
+#include "game/field/player_stats.hpp"
 #include "game/field/quest_stats.hpp"
 #include "game/field/tutorial_script.hpp"
 
@@ -37,17 +38,13 @@ const world_stats::Registry& world_stats::registry() {
         eng::log_error("world_stats: no registry (GameScript) in the scene");
         return registry_;
     }
-    registry_ = {script->_player,
-                 script->_player_stats,
-                 script->_all_stats,
-                 script->_inven_stats,
-                 script->_quest,
-                 script->_tuto,
-                 true};
+    registry_ = {script->_player, script->_player_stats, script->_all_stats, script->_inven_stats,
+                 script->_quest,  script->_tuto,         script->_battle,    true};
     const std::pair<bool, const char*> taken[] = {
         {bool(registry_.hero), "_player"},      {bool(registry_.hero_stats), "_player_stats"},
         {bool(registry_.tables), "_all_stats"}, {bool(registry_.slots), "_inven_stats"},
-        {bool(registry_.quests), "_quest"},     {bool(registry_.tutorial), "_tuto"}};
+        {bool(registry_.quests), "_quest"},     {bool(registry_.tutorial), "_tuto"},
+        {bool(registry_.battle), "_battle"}};
     for (const auto& [set, name] : taken) {
         if (set) continue;
         eng::log_error("world_stats: the registry's {} is not set in the scene", name);
@@ -83,12 +80,13 @@ void world_stats::start_step0() {
     FitScreen();
     SetLanguage();
     InitLocksAndTujian();
-    // WAITS-FOR(rewards): InitWatchCode
-    // WAITS-FOR(combat): InitShowDrinkBtn
+    InitWatchCode();
+    InitShowDrinkBtn();
     fit_tall_screen();
     language_set();
     singletone::Instance().Check_time_GM();
     check_sound();
+    check_hold_punch();
     check_BGM();
     Load_playerdata();
 }
@@ -110,7 +108,9 @@ void world_stats::start_step2() {
     effect_start();
     Load_zombie_stats();
     loaded_ = true;
-    // WAITS-FOR(combat): check_player_level, check_player_stats
+    player_stats& hero = *h::script->_player_stats;
+    hero.check_player_level();
+    hero.check_player_stats();
     check_pocket();
     check_inven();
     check_cart();
@@ -128,7 +128,7 @@ void world_stats::start_step3() {
 // The timed routines and the first run.
 void world_stats::start_step4() {
     StartCoroutine("time_status", time_status());
-    // WAITS-FOR(combat): the attack loop
+    StartCoroutine("attack", attack());
     // WAITS-FOR(rewards): time_reward1
     const singletone& settings = singletone::Instance();
     if (settings.first_time == 0) {

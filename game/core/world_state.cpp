@@ -106,6 +106,7 @@ ENG_DESCRIBE(world_stats, eng::Component) {
     world_stats::describe_screens(t);
     world_stats::describe_notices(t);
     world_stats::describe_settings(t);
+    world_stats::describe_combat(t);
     world_stats::describe_machines(t);
     world_stats::describe_zombie(t);
     world_stats::describe_condition(t);

@@ -43,6 +43,7 @@ class Text;
 namespace game {
 
 class ImageLacation;
+class battle_script;
 class player;
 class player_stats;
 class all_stats;
@@ -121,7 +122,6 @@ public:
     std::array<eng::Sprite, 3> action_icon{};
     /// 1 and 2 are hidden while an auto-play period gives auto-attack; 3 is the hint shown
     /// when an advertisement period starts.
-    // WAITS-FOR(combat): autoplayhint set in the scene with the auto-play period
     std::vector<eng::Ref<eng::Object>> autoplayhint;
 
     // Scene objects.
@@ -193,6 +193,8 @@ public:
     eng::Routine time_status();
     void time_status_value();
     void time_day_value();
+    /// A running battle's enemy hits the hero: its attack beyond his defence, at least 1.
+    void enemy_hit(const battle_script& battle);
     void check_BG_npc();  ///< the phase from the marker's position
     void night_npcoff();
     void SetBuyFoodBoyState(bool isActive);
@@ -267,8 +269,7 @@ public:
     eng::Ref<eng::Object> cookie_animObject;  ///< the fortune cookie's animation
     eng::Ref<eng::Animator> cookie_anim;
     eng::Ref<eng::Text> effect_text;  ///< the notice line
-    // WAITS-FOR(combat): drinkbtn set in the scene with the drink button
-    eng::Ref<eng::Object> drinkbtn;  ///< the drink button, released by any notice
+    eng::Ref<eng::Object> drinkbtn;   ///< the drink button, released by any notice
 
     /// The notice line of kind `a` (game::notice), popped over the game.
     void effect_systemtext(int32_t a);
@@ -284,6 +285,43 @@ public:
     /// Takes the effect animators from their objects; start-up runs it before any effect.
     void effect_start();
     static void describe_notices(eng::TypeBuilder<world_stats>& t);
+
+    // ---- Swings, fever and the stats panel (game/field/world_swing.cpp, world_fever.cpp,
+    // world_stats_info.cpp) ----
+    eng::Ref<eng::Object> fever_frame;  ///< the period's timer frame
+    eng::Ref<eng::Image> fever_gage;
+    eng::Ref<eng::Text> m_txEndTime;  ///< the period's time left
+    eng::Ref<eng::Text> m_txKuangre;  ///< the period's label
+    eng::Ref<eng::Object> BG_fever;   ///< the fever background
+    /// The hero stats panel: 0 attack, 1 speed, 2 defence.
+    std::array<eng::Ref<eng::Text>, 3> stats_info_text{};
+    eng::Ref<eng::Object> btn_hold_punch;         ///< the settings' switch
+    eng::Ref<eng::Localize> text_btn_hold_punch;  ///< its label
+
+    /// The swing loop: a swing every 0.6 s while the action button is held.
+    eng::Routine attack();
+    /// One swing, when the lock is free: locks it, places the hit-box, plays a swing.
+    void swing();
+    /// A fever (not from an advertisement: monster 44) or an advertisement's period.
+    void start_fever(bool iswathcAdd);
+    eng::Routine fever();
+    void stop_fever();
+    /// After an advertisement's period: the other kind of period is offered 20 s later.
+    eng::Routine ShowDrinkBtnIE();
+    /// The reward of the drink button's advertisement.
+    void FeverCallBack();
+    void btn_drink();
+    void InitWatchCode();
+    void InitShowDrinkBtn();
+    /// Shows look `num` of the drink button (look 0 when the auto-attack item is owned).
+    void InitAdBtn(int32_t num);
+    /// Starts the attack bonus for `a` seconds.
+    void AD_reward_atk(int32_t a);
+    void check_stats_info();
+    /// The settings' hold-to-punch switch: toggles and stores the option.
+    void setup_hold_punch();
+    void check_hold_punch();  ///< the switch's look and label
+    static void describe_combat(eng::TypeBuilder<world_stats>& t);
 
     // ---- Settings, language and sound (core/world_settings.cpp) ----
     eng::Ref<eng::Object> effect_sound_object;  ///< its audio source plays the effect sounds
@@ -448,6 +486,7 @@ public:
         eng::Ref<inven_stats> slots;
         eng::Ref<quest_stats> quests;
         eng::Ref<Tutorial_script> tutorial;
+        eng::Ref<battle_script> battle;
         bool complete = false;  ///< every one was set
     };
     const Registry& registry();

@@ -1,12 +1,14 @@
 #pragma once
-// The town's shop counters, reached as h::script->_store_stats: the four item lists,
-// indexed by the counter the player taps; how many pocket slots take purchases; and the
-// bag's slot selection with its drop dialog (store_selection.cpp).
+// The town's shop counters, reached as h::script->_store_stats: the four item counters and
+// the pub (shop_counters.cpp), the junk shop's sales (junk_shop.cpp); how many pocket
+// slots take purchases; and the bag's slot selection with its drop dialog
+// (store_selection.cpp).
 
 #include <array>
 #include <cstdint>
 #include <vector>
 
+#include "engine/core/assets_ref.hpp"
 #include "engine/core/component.hpp"
 #include "engine/core/ref.hpp"
 #include "engine/reflect/describe.hpp"
@@ -19,6 +21,8 @@ class Text;
 }  // namespace eng
 
 namespace game {
+
+struct pocket;
 
 /// One shop counter.
 struct list_store {
@@ -44,6 +48,36 @@ public:
     std::vector<list_store> list_store2_arr;      ///< the second store, for coins
     std::vector<list_store> list_stall_arr;       ///< the stall, for coins
     std::vector<list_store> list_magicstore_arr;  ///< the magic store, for diamonds
+    // The selected entry of each counter (-1 before the first tap) and its price line.
+    int32_t target_num_store = -1;
+    int32_t target_num_store2 = -1;
+    int32_t target_num_stall = -1;
+    int32_t target_num_magicstore = -1;
+    eng::Ref<eng::Text> text_price_store;
+    eng::Ref<eng::Text> text_price_store2;
+    eng::Ref<eng::Text> text_price_stall;
+    eng::Ref<eng::Text> text_price_magicstore;
+
+    // The cart shop: one highlight per cart, the selected cart, its price, the button's
+    // label, the two currency pictures (coins, diamonds) and the one on show.
+    std::vector<eng::Ref<eng::Object>> target_sot;
+    int32_t target_num_sot = -1;
+    eng::Ref<eng::Text> text_price_sot;
+    eng::Ref<eng::Text> text_button_sot;
+    std::vector<eng::Sprite> m_spPayMent;
+    eng::Ref<eng::Image> m_imgPayMent;
+    // The map: one highlight per area, the area selected.
+    std::vector<eng::Ref<eng::Object>> target_map;
+    int32_t target_num_map = -1;
+
+    // The vaccine machine: one highlight per kind, the kind selected, the kind last made.
+    std::vector<eng::Ref<eng::Object>> target_vaccine;
+    int32_t target_num_vaccine = -1;
+    int32_t thisTargetVaccinNum = 0;
+
+    // Trades with the food-buying boy and the coin changer in this run (never saved).
+    int32_t sell_food_time = 0;
+    int32_t sell_gold_time = 0;
 
     /// The selected slot: 0 to 29 the inventory, 30 to 59 the pocket (slot − 30).
     int32_t target_num_inven = -1;                    ///< nothing is selected before the first tap
@@ -61,6 +95,54 @@ public:
     void ask_drop_vaccia();  ///< the home pocket screen's drop: pocket slots only
     void ask_drop_no();
     void btn_drop_inven();
+    void click_target_store(int32_t i);
+    void click_target_store2(int32_t i);
+    void click_target_stall(int32_t i);
+    void click_target_magicstore(int32_t i);
+    void buy_store_item();
+    void buy_store2_item();
+    void buy_stall_item();
+    void buy_magicstore_item();
+    void buy_pub_item();  ///< the drink is taken on the spot
+
+    void click_target_sot(int32_t i);
+    void check_sot_button();  ///< also run as the cart shop opens
+    void buy_sot_item();      ///< buys the selected cart, or switches to it when owned
+
+    void click_target_map(int32_t i);
+    void buy_map_teleport();
+    void teleport_bought();
+    void home_teleport();
+
+    void click_target_vaccine(int32_t kind);
+    /// Pays for the selected vaccine and starts the zombie's change.
+    void make_vaccine();
+
+    void btn_use_pocket();  ///< the selected pocket item on the hero
+    void btn_use_pocket_HP(pocket& slot);
+    void btn_feed_pocket();  ///< the selected pocket item to the zombie
+    void btn_feed_pocket_water(pocket& slot);
+    void btn_feed_pocket_food(pocket& slot);
+    void btn_revive_pocket();
+
+    // The townspeople's trades (npc_trades.cpp).
+    void btn_npc_trade0();
+    void btn_npc_trade1();
+    void btn_npc_trade2();
+    void btn_npc_trade3();  ///< pocket item 9 for a fever
+    void btn_npc_trade4();
+    void btn_npc_trade5();
+    void btn_npc_exchange_1();
+    void btn_npc_purchasefood();
+    void btn_npc_goldtodia();
+    void btn_npc_buysavedrug();
+    void btn_npc_buyfeiji();
+    void btn_npc_buyfeiji01();
+
+    void sellall_junkshop();
+    void sellunUseful_junkshop();  ///< keeps upgrade materials and the trades' goods
+    void sell_junkshop();          ///< the selected inventory stack
+
     /// Redraws the panels' views of the selected slot; the refreshes of both stores run it.
     void show_target_details();
     // ---- The home machines' upgrade (machine_upgrade.cpp) ----
@@ -71,5 +153,8 @@ public:
     void btn_machine_upgrade_sub(int32_t machine);
     void check_machine_levelup(int32_t machine);
 };
+
+/// The junk shop's factor on a sale: the hero's level below 2, else half of it.
+int32_t junk_level_factor(int32_t level);
 
 }  // namespace game

@@ -69,11 +69,6 @@ bool useful(const inven& slot) {
            std::ranges::find(kept_for_trades, slot.item) != std::end(kept_for_trades);
 }
 
-/// The junk shop's hero-level factor: the level below 2, else half of it, rounded down.
-int32_t level_factor(int32_t level) {
-    return level < 2 ? level : level / 2;
-}
-
 /// Coins for the occupied slots that `counts`, kept within the 32-bit total.
 template <class Pred>
 int32_t sale_total(const inven_stats& slots, const all_stats& tables, Pred counts) {
@@ -87,6 +82,10 @@ int32_t sale_total(const inven_stats& slots, const all_stats& tables, Pred count
 }
 
 }  // namespace
+
+int32_t junk_level_factor(int32_t level) {
+    return level < 2 ? level : level / 2;
+}
 
 void world_stats::describe_inventory(eng::TypeBuilder<world_stats>& t) {
     t.field("lockOne", &world_stats::lockOne);
@@ -148,7 +147,7 @@ void world_stats::show_sale(Pred counts) {
     if (text_price_junkshop)
         text_price_junkshop->text =
             fmt::format("{} x {}", Currency::currency(tmp_all_sellprice),
-                        level_factor(h::script->_player_stats->player_level));
+                        junk_level_factor(h::script->_player_stats->player_level));
 }
 
 void world_stats::clear_inven_unUseful() {
@@ -226,7 +225,7 @@ void world_stats::check_pocket() {
         }
     }
     if (player* p = h::script->_player.get()) p->SetPlayerAutoAttack();
-    // WAITS-FOR(combat): check_player_stats, the hero's figures panel.
+    hero.check_player_stats();
     if (store_stats* shops = h::script->_store_stats.get()) shops->show_target_details();
     Save_poketdata();
 }

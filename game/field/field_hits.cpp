@@ -153,7 +153,7 @@ void give_exp(const object_stats& record, bool bonus) {
     player_stats* stats = h::script ? h::script->_player_stats.get() : nullptr;
     if (!stats) return;
     stats->player_exp += record.exp * (bonus && stats->itemeffect_exp ? exp_item_factor : 1.0f);
-    // WAITS-FOR(combat): h::script->_player_stats->check_player_level()
+    stats->check_player_level();
 }
 
 void after_break() {

@@ -84,6 +84,7 @@ void load_settings(eng::Engine& engine) {
     s.lang_num = store.integer(keys::lang_num);
     s.first_time = store.integer(keys::first_time);
     s.ending_complete = store.integer(keys::Ending_complete);
+    s.hold_punch = store.integer(keys::Hold_punch);
     s.BGM_onoff = store.integer(keys::BGM_onoff);
     s.effect_sound_onoff = store.integer(keys::Effect_sound_onoff);
     s.On_tutorial = store.integer(keys::On_tutorial_v2);

@@ -92,7 +92,7 @@ void object_mob_script::destroy() {
     object().SetActive(false);
     field::give_exp(*record, false);
     if (object_num == fever_monster) {
-        // WAITS-FOR(combat): h::script->_battle->start_fever(false)
+        world->start_fever(false);
         h::script->_quest->quest_plus(16, 1);
     } else {
         field::give_loot(*record, field::amount_rule::below_bound);

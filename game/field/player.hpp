@@ -98,6 +98,8 @@ public:
     void attack();
     /// Puts the hit-box at the attack point; every swing does.
     void atk_active();
+    /// One swing's hit-box: out at the attack point for a moment, anew at every swing.
+    void renew_hitbox();
     /// Lights the mark of the way he walks.
     void check_move_btn();
 
@@ -119,8 +121,6 @@ private:
     void meet(const std::string& name);
     void show_bubble();
     eng::Routine check_auto_attack_soon();
-    /// One swing's hit-box: out at the attack point for a moment.
-    void swing_once();
     eng::Routine put_away_hitbox();
 };
 

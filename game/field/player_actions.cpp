@@ -32,10 +32,9 @@ void player::attack() {
     } else if (coll == travel) {
         move_spot(spot_stats);
     } else {
-        // WAITS-FOR(combat): the swing's lock, "attack_0" or "attack_1" with menu sound 15
-        // or 16, and the held swing loop; until then each press swings once
+        // The press swings at once; the world's swing loop goes on while it is held.
+        if (world->chr_attackstop == 0) world->swing();
         world->attack_on = 1;
-        if (world->chr_attackstop == 0) swing_once();
         if (auto_attack_allowed()) playerState = PLAYERSTATE::ATTACK;
     }
 }
@@ -44,13 +43,12 @@ void player::atk_active() {
     if (atk_object && atk_spot) atk_object->set_position(atk_spot->position());
 }
 
-void player::swing_once() {
+void player::renew_hitbox() {
     if (!atk_object) return;
     atk_active();
     // Out of the world and back: whatever the hit-box overlaps feels a new hit.
     atk_object->SetActive(false);
     atk_object->SetActive(true);
-    if (anim) anim->SetTrigger("attack_0");
     StopCoroutine("swing_reach");
     StartCoroutine("swing_reach", put_away_hitbox());
 }

@@ -3,6 +3,8 @@
 #include "engine/audio/audio_source.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/object.hpp"
+#include "engine/ui/image.hpp"
+#include "engine/ui/text.hpp"
 
 namespace game {
 
@@ -23,6 +25,11 @@ ENG_DESCRIBE(player_stats, eng::Component) {
     t.field("atk_plustime", &player_stats::atk_plustime);
     t.field("player_level", &player_stats::player_level);
     t.field("player_exp", &player_stats::player_exp);
+    t.field("text_level_point", &player_stats::text_level_point);
+    t.field("text_atk_plustime", &player_stats::text_atk_plustime);
+    t.field("text_player_level", &player_stats::text_player_level);
+    t.field("icon_levelup", &player_stats::icon_levelup);
+    t.field("gage_player_exp", &player_stats::gage_player_exp);
     t.field("player_atk", &player_stats::player_atk);
     t.field("player_def", &player_stats::player_def);
     t.field("player_speed", &player_stats::player_speed);
@@ -39,6 +46,16 @@ ENG_DESCRIBE(player_stats, eng::Component) {
     t.field("speed_down", &player_stats::speed_down);
     t.field("sound_effect", &player_stats::sound_effect);
     t.op("effectsound_play", &player_stats::effectsound_play);
+    t.op("exp_to_level", &player_stats::exp_to_level);
+    t.op("check_player_level", &player_stats::check_player_level);
+    t.op("level_up", &player_stats::level_up);
+    t.op("btn_stats_up", &player_stats::btn_stats_up);
+    t.op("skilllevel_up", &player_stats::skilllevel_up);
+    t.op("check_player_stats", &player_stats::check_player_stats);
+    t.op("check_icon_levelup", &player_stats::check_icon_levelup);
+    t.op("check_atkplus", &player_stats::check_atkplus);
+    t.op("randomint", &player_stats::randomint);
+    t.op("randomfloat", &player_stats::randomfloat);
 }
 
 void player_stats::effectsound_play(int32_t a) {

@@ -9,12 +9,15 @@
 #include "engine/core/engine.hpp"
 #include "engine/core/object.hpp"
 #include "engine/text/localization.hpp"
+#include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
+#include "game/core/all_stats.hpp"
 #include "game/core/game_script.hpp"
 #include "game/core/ids.hpp"
 #include "game/core/save_store.hpp"
 #include "game/core/singletone.hpp"
 #include "game/core/world_stats.hpp"
+#include "game/field/battle_script.hpp"
 #include "game/field/player.hpp"
 #include "game/field/player_stats.hpp"
 #include "game/ui/notice_kinds.hpp"
@@ -29,6 +32,9 @@ constexpr std::array<eng::Ref<eng::Animator> world_stats::*, effect_object::coun
     effect_animators = {&world_stats::anim_effect_00, &world_stats::anim_effect_01,
                         &world_stats::anim_effect_02, &world_stats::anim_effect_03,
                         &world_stats::anim_effect_04, &world_stats::anim_effect_05};
+
+/// An encounter meets one of the first enemies.
+constexpr int32_t encounter_enemies = 5;
 
 /// The tutorial holds the drink button back up to this step.
 constexpr int32_t drink_tutorial_step = 7;
@@ -149,8 +155,15 @@ void world_stats::effect_damage() {
 }
 
 void world_stats::effect_battle() {
+    battle_script* battle = h::script ? h::script->_battle.get() : nullptr;
+    if (battle) {
+        battle->enermy_num = h::script->_player_stats->randomint(0, encounter_enemies);
+        const auto& enemies = h::script->_all_stats->enermy_arr;
+        if (auto* face = eng::component_of<eng::Image>(battle->enermy_face_object);
+            face && static_cast<size_t>(battle->enermy_num) < enemies.size())
+            face->sprite = enemies[battle->enermy_num].enermy_face;
+    }
     trigger(*this, effect_object::general, "battle");
-    // WAITS-FOR(combat): the battle opponent is picked here
 }
 
 void world_stats::effect_refresh() {

@@ -11,6 +11,7 @@
 #include "game/core/save_store.hpp"
 #include "game/core/singletone.hpp"
 #include "game/core/world_stats.hpp"
+#include "game/economy/store_stats.hpp"
 #include "game/field/player_stats.hpp"
 #include "game/field/tutorial_script.hpp"
 #include "game/services/ro_native_bridge.hpp"
@@ -103,7 +104,7 @@ void world_stats::ui_enter(int32_t a) {
     switch (a) {
         case screen::cart_shop:
             show_screens(*this, {screen::cart_shop});
-            // WAITS-FOR(shops): the cart shop button's refresh
+            h::script->_store_stats->check_sot_button();
             break;
         case screen::bag:
             show_screens(*this, {screen::bag, screen::zombie_machine, screen::bag_backdrop});
@@ -123,7 +124,7 @@ void world_stats::ui_enter(int32_t a) {
             break;
         case screen::hero_stats:
             show_screens(*this, {screen::hero_stats});
-            // WAITS-FOR(combat): the hero stats view's refresh
+            check_stats_info();
             break;
         case screen::none:
             break;

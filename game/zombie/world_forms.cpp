@@ -8,6 +8,7 @@
 #include "game/core/all_stats.hpp"
 #include "game/core/ids.hpp"
 #include "game/core/world_stats.hpp"
+#include "game/field/battle_script.hpp"
 #include "game/zombie/zombie_look.hpp"
 #include "game/zombie/zombie_rules.hpp"
 
@@ -27,10 +28,9 @@ game::zombie_stats* form_record(world_stats& world, int32_t group, int32_t form)
     return &forms.zombie_group_arr[static_cast<size_t>(form)];
 }
 
-bool in_battle(const world_stats& world) {
-    // WAITS-FOR(combat): battle_script.battle_onoff in place of the battle screen's showing
-    return world.ui_arr.size() > static_cast<size_t>(screen::battle) &&
-           world.ui_arr[screen::battle] && world.ui_arr[screen::battle]->active_self();
+bool in_battle(world_stats& world) {
+    const battle_script* battle = world.registry().battle.get();
+    return battle && battle->battle_onoff;
 }
 
 }  // namespace

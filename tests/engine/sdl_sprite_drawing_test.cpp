@@ -1,6 +1,6 @@
 // Sprites drawn off-screen, checked at known pixels: colour, tint, alpha, flips, rotation,
-// the three fill methods, and pictures that are missing; by the software renderer, and by
-// OpenGL, which draws from atlas pages.
+// the three fill methods, pictures of one colour, and pictures that are missing; by the
+// software renderer, and by OpenGL, which draws from atlas pages.
 #include <gtest/gtest.h>
 
 #include "common/temp_dir.hpp"
@@ -108,6 +108,19 @@ const SpriteCase sprite_cases[] = {
     {"radial fill of a flipped picture",
      filled(flipped(picture("test/quadrants"), true, false), FillMethod::Radial360, 0, 0.5f),
      quadrants(green, black, white, black)},
+    // A picture of one translucent colour, stretched off its own shape: a dimmer.
+    {"one-colour picture blends over what is beneath",
+     picture("test/veil"),
+     {{mid, mid, {128, 128, 128, 255}}, {mid, 45, black}, {155, mid, black}}},
+    {"one-colour picture takes the tint and fade",
+     {"test/veil", square, {1, 0, 1, 0.5f}},
+     {{mid, mid, {64, 0, 64, 255}}}},
+    {"one-colour picture is cut by its fill",
+     filled(picture("test/veil"), FillMethod::Horizontal, 1, 0.5f),
+     {{left, mid, black}, {right, mid, {128, 128, 128, 255}}}},
+    {"one-colour picture turns",
+     rotated(picture("test/veil"), 45),
+     {{mid, mid, {128, 128, 128, 255}}, {55, 55, black}, {mid, 55, {128, 128, 128, 255}}}},
     {"empty fill draws nothing",
      filled(solid(), FillMethod::Radial360, 0, 0),
      {{left, mid, black}, {right, mid, black}}},

@@ -154,7 +154,7 @@ TEST(NoticeDrinkButton, AnyNoticeReleasesItUnlessItIsHeldBack) {
                 << c.tutorial << c.fever << c.ad_fever << c.auto_play << kind;
         }
         EXPECT_EQ(w.IsShowDrinkBtn, c.shown ? 1 : 0);
-        EXPECT_EQ(run.store().has(keys::showdrink), c.shown);
+        EXPECT_TRUE(run.store().has(keys::showdrink));  // the first start writes 0
         EXPECT_EQ(run.store().get(keys::showdrink), c.shown ? 1 : 0);
     }
     test::reset_settings();

@@ -805,6 +805,9 @@ def menu():
             # the diary's new-form badge; the quests' badge of a waiting reward
             children.append(w("New" if name == "Diary" else "Badge", rect((-8, -8), (48, 48), (1, 1), (0.5, 0.5)),
                               [image("ui/badge_new")], active=False))
+        if name == "Hero":   # player_stats.icon_levelup: a skill step can be paid
+            children.append(w("LevelUp", rect((-8, -8), (48, 48), (1, 1), (0.5, 0.5)), [image("ui/badge_new")],
+                              active=False))
         out.append(w(name, rect((-30 / k, -200 / k - 136 * i), (120, 120), (1, 1), (1, 1)),
                      [image("ui/button_icon", target=True), open_screen_button(screen)], children))
     return corner_group("Menu", k, out)
@@ -826,7 +829,31 @@ def controls():
     hint = w("AutoPlayHint", rect((0, 300), (760, 84), BOTTOM), [image("ui/notice_banner")], [
         w("Text", rect((0, 0), (720, 84)), text("", 28, term="main_hud_autoplay_hint"))],
         active=False)
-    return [stick, action, hint]
+    return [stick, action, hint] + fever_widgets()
+
+
+def fever_widgets():
+    """The drink button (look 0 offers a fever, look 1 an auto-play period), the period's
+    timer frame and the hint shown while an advertisement's period runs."""
+    drink = w("Drink", rect((-200, 420), (150, 150), BOTTOM_RIGHT),
+              [image("ui/button_icon", target=True),
+               {"type": "Button", "onClick": [{"target": "/World", "op": "world_stats.btn_drink", "args": []}]}], [
+        w("Fever", rect((0, 8), (150, 150)), [], [
+            w("Icon", rect((0, 10), (100, 100)), [image("fx/fever_flame", aspect=True)]),
+            w("Label", rect((0, -52), (150, 40)), text("", 24, term="main_hud_kuangre"))], active=False),
+        w("Auto", rect((0, 8), (150, 150)), [], [
+            w("Icon", rect((0, 10), (96, 96)), [image("hud/action_swing", aspect=True)]),
+            w("Label", rect((0, -52), (150, 40)), text("", 24, term="main_hud_zidong"))], active=False),
+    ], active=False)
+    frame = w("FeverFrame", rect((0, -200), (520, 110), TOP, (0.5, 1)), [image("ui/notice_banner")], [
+        w("Label", rect((0, 26), (480, 44)), text("", 30, color=[1, 0.85, 0.2, 1])),
+        w("Gage", rect((0, -20), (440, 30)), [image("ui/progress_frame")], [
+            w("Fill", rect((0, 0), (424, 18)), [image("ui/progress_fill", filled=True)])]),
+        w("EndTime", rect((0, -20), (440, 30)), text("00:00", 22)),
+    ], active=False)
+    hint = w("PeriodHint", rect((0, -320), (640, 64), TOP, (0.5, 1)), [image("ui/notice_banner")], [
+        w("Text", rect((0, 0), (600, 64)), text("", 24, term="main_hud_period_hint"))], active=False)
+    return [drink, frame, hint]
 
 
 def loot_row():
@@ -848,7 +875,14 @@ def hud():
                                     {"type": "Canvas", "referenceResolution": [1920, 1080],
                                      "matchWidthOrHeight": 1, "sortingOrder": 0}],
                 [w("Overlay", rect(stretch=True), [image("areas/deep_night_overlay")])], active=False)
-    return {"objects": [root, night]}
+    # The fever background: a warm glow over the town, under the HUD.
+    glow = obj("FeverGlow", None, [{"type": "RectTransform"},
+                                   {"type": "Canvas", "referenceResolution": [1920, 1080],
+                                    "matchWidthOrHeight": 1, "sortingOrder": 1}],
+               [w("Tint", rect(stretch=True), [image(color=[1, 0.45, 0.1, 0.16])])] +
+               [w("Flame_%d" % i, rect((-780 + 390 * i, 90), (300, 300), BOTTOM), [image("fx/fever_flame", aspect=True)])
+                for i in range(5)], active=False)
+    return {"objects": [root, night, glow]}
 
 
 def land_buildings():
@@ -932,9 +966,11 @@ def animators():
             {"name": "idle", "length": 1.2, "loop": True, "frames": ["hero/idle_0", "hero/idle_1"]},
             {"name": "walk", "length": 0.6, "loop": True,
              "frames": ["hero/walk_%d" % i for i in range(4)]},
-            # The swing's exit releases the swing lock (attack_endevent, with combat).
-            {"name": "attack_0", "length": 0.42, "frames": ["hero/attack_a_%d" % i for i in range(3)]},
-            {"name": "attack_1", "length": 0.42, "frames": ["hero/attack_b_%d" % i for i in range(3)]}],
+            # The swing's exit releases the swing lock.
+            {"name": "attack_0", "length": 0.42, "frames": ["hero/attack_a_%d" % i for i in range(3)],
+             "behaviours": [{"type": "attack_endevent"}]},
+            {"name": "attack_1", "length": 0.42, "frames": ["hero/attack_b_%d" % i for i in range(3)],
+             "behaviours": [{"type": "attack_endevent"}]}],
         "transitions": [
             {"from": "idle", "to": "walk", "conditions": [{"parameter": "movestats", "greater": 0.5}]},
             {"from": "walk", "to": "idle", "conditions": [{"parameter": "movestats", "less": 0.5}]},

@@ -37,8 +37,10 @@ TEST_F(DayEnd, ACollapseInTheFieldWakesAtSpotTwoWithAnEmptyCart) {
     world().check_PlayerhelthData();
     ASSERT_EQ(shown(), std::set<int>{2});
     const int32_t day = world().day;
+    const int32_t collapses = run.quests().quest_arr[20].achievement_ing;
 
     tap("/ScreenUI/SubUI/collapse/frame/get_up");
+    EXPECT_EQ(run.quests().quest_arr[20].achievement_ing, collapses + 1);
     EXPECT_EQ(shown(), std::set<int>{});
     EXPECT_EQ(world().playerGPS, 20);
     EXPECT_FLOAT_EQ(body().position().x, hero().spot_object[2]->position().x);
@@ -68,7 +70,9 @@ TEST_F(DayEnd, TheDayOverInTheFieldWaitsForSleepingOutside) {
 
     // Slots 0, 3, …, 27 draw in order: the even draws lose theirs.
     run.engine().random().queue({0, 1, 0, 1, 0, 1, 0, 1, 0, 1});
+    const int32_t nights_out = run.quests().quest_arr[18].achievement_ing;
     tap("/ScreenUI/SubUI/day_over/frame/sleep_here");
+    EXPECT_EQ(run.quests().quest_arr[18].achievement_ing, nights_out + 1);
     EXPECT_EQ(shown(), std::set<int>{});
     EXPECT_EQ(occupied(), 5);
     for (size_t i = 0; i < 10; ++i)

@@ -187,7 +187,7 @@ TEST_F(LoadRules, AnAttackBonusThatRanOutWhileAwayEnds) {
     run.load_main();
     run.hero().atk_plustime = 55;
     run.finish_start_up();
-    EXPECT_EQ(run.hero().atk_plus_onoff, 1);
+    EXPECT_EQ(run.hero().atk_plus_onoff, 0);
     EXPECT_EQ(run.hero().atk_plustime, 0);
 }
 

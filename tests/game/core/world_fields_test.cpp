@@ -25,7 +25,7 @@ struct Row {
 const Row rows[] = {
     // Creation, the tall-screen rule and the camera.
     {"christmasGift", "rewards"},
-    {"watchadbtn", "rewards"},
+    {"watchadbtn", nullptr, 2},  // the drink button's two looks; the free coins come later
     {"firFrame", "rewards"},
     {"btnTujian"},
     {"cam"},
@@ -51,8 +51,13 @@ const Row rows[] = {
     {"effect_object_arr"},
     {"cookie_animObject", "shops"},
     {"effect_text"},
-    {"drinkbtn", "combat"},
-    {"autoplayhint", "combat"},
+    {"drinkbtn"},
+    {"fever_frame"},
+    {"fever_gage"},
+    {"m_txEndTime"},
+    {"m_txKuangre"},
+    {"BG_fever"},
+    {"stats_info_text"},
     // The new day, the clock and the money.
     {"time_dot"},
     {"BG"},

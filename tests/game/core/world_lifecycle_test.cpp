@@ -84,6 +84,7 @@ TEST(TallScreen, MovesTheHudButtonsAtStartUp) {
         run.load_main();
         eng::Scene& scene = *run.engine().scene();
         world_stats& w = run.world();
+        w.watchadbtn.clear();  // three plain objects, moved by their local positions
         for (const char* name : {"fever_ad", "auto_ad", "free_coins"})
             w.watchadbtn.push_back(&scene.CreateObject(name));
         w.firFrame = &scene.CreateObject("firFrame");

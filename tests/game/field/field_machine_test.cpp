@@ -28,7 +28,10 @@ protected:
     /// One press of the action button, standing just left of `path`, with the hit's draw.
     void swing_at(const std::string& path, double draw) {
         stand_at_x(at(path).position().x - 1.35f);
-        run.engine().random().queue({draw});
+        // The swing's look first, then the hit's; the stopped clock keeps the last swing's
+        // lock, so each press starts as a fresh swing.
+        run.engine().random().queue({0, draw});
+        world().chr_attackstop = 0;
         mark();
         press_action();
         run.frames(1);

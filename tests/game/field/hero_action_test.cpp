@@ -76,7 +76,7 @@ TEST_F(HeroAction, TheAutoAttackItemSwingsOnUntilHeWalksAndThePressResumes) {
     EXPECT_EQ(button(), "hud/action_button_pressed");
     EXPECT_TRUE(hint_shown());
     hold(1);
-    run.frames(1);
+    run.frames(30);  // the swing under way holds him until it ends
     hold(0);
     run.frames(3);
     EXPECT_EQ(hero().playerState, PLAYERSTATE::MOVE);

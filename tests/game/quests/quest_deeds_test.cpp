@@ -39,6 +39,7 @@ TEST_F(QuestDeeds, EachDeedMovesItsCounters) {
         bool breaks;
         std::vector<int32_t> once;  ///< one-time quests that move by 1
         int32_t repeat;             ///< the repeatable quest that moves by 1, or -1
+        bool levels_up = false;     ///< the break finds the hero one step short of a level
     };
     const Deed deeds[] = {
         {"a hit on pile 19", "/Town/Area00/Field/pile_19_0", false, {0}, -1},
@@ -48,6 +49,12 @@ TEST_F(QuestDeeds, EachDeedMovesItsCounters) {
         {"a safe opened", "/Town/Area01/Field/safe_0", true, {0, 28, 23}, -1},
         {"a hit on a monster", "/Town/Area05/Field/monster_43_0", false, {0}, -1},
         {"the fever monster killed", "/Town/Area01/Field/monster_44_0", true, {0, 28, 16}, -1},
+        {"a break that levels the hero up",
+         "/Town/Area00/Field/pile_19_0",
+         true,
+         {0, 28, 5, 19},
+         1,
+         true},
     };
     for (const Deed& d : deeds) {
         run.restart();
@@ -55,6 +62,9 @@ TEST_F(QuestDeeds, EachDeedMovesItsCounters) {
         world().ui_clear();
         run.frames(40);
         run.hero().player_atk = d.breaks ? 1000000 : 1;
+        // Far from the next level, unless the deed is the level-up itself.
+        run.hero().player_level = d.levels_up ? 1 : 1000;
+        run.hero().player_exp = d.levels_up ? run.hero().exp_to_level() - 0.01f : 0;
         std::array<int32_t, 30> once{};
         std::array<int32_t, 24> repeat{};
         for (size_t i = 0; i < once.size(); ++i)

@@ -34,7 +34,7 @@ inline int64_t since_2017(const eng::CivilTime& t) {
 inline void reset_settings() {
     singletone& s = singletone::Instance();
     s.lang_num = s.first_time = s.ending_complete = s.BGM_onoff = s.effect_sound_onoff = 0;
-    s.BGM_num = s.On_tutorial = 0;
+    s.BGM_num = s.On_tutorial = s.hold_punch = 0;
     s.Lastplaytime = 0;
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/render/sprite_renderer.hpp"
+#include "game/field/battle_script.hpp"
 #include "game/zombie/zombie_look.hpp"
 #include "tests/game/zombie/zombie_support.hpp"
 
@@ -100,7 +101,7 @@ TEST_F(ZombieForms, AFormDrawnAgainCountsOnceAndClearsTheMarks) {
 }
 
 TEST_F(ZombieForms, DuringABattleTheFormChangesWithoutTheWindow) {
-    world().ui_enter(screen::battle);
+    run.find<battle_script>().battle_start();
     next_form(2);
     world().zombie_gamble(3);
     EXPECT_EQ(world().zombie_stats, (std::array<int32_t, 2>{3, 2}));

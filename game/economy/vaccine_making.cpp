@@ -1,0 +1,63 @@
+// Making a vaccine: medicine, coins and 400 of the generator's charge start the zombie's
+// change of the kind selected.
+
+#include "engine/core/object.hpp"
+#include "game/core/all_stats.hpp"
+#include "game/core/game_script.hpp"
+#include "game/core/ids.hpp"
+#include "game/core/world_stats.hpp"
+#include "game/economy/store_stats.hpp"
+#include "game/field/quest_stats.hpp"
+#include "game/zombie/zombie_rules.hpp"
+
+namespace game {
+
+namespace {
+
+constexpr float vaccine_charge = 400;  // of the generator, whatever the kind
+
+}  // namespace
+
+void store_stats::click_target_vaccine(int32_t kind) {
+    h::script->_world->sound_play(menu_sound::tap);
+    const auto& kinds = h::script->_all_stats->vaccine_arr;
+    if (kind < 0 || static_cast<size_t>(kind) >= kinds.size()) return;
+    if (target_num_vaccine >= 0 &&
+        static_cast<size_t>(target_num_vaccine) < target_vaccine.size() &&
+        target_vaccine[static_cast<size_t>(target_num_vaccine)])
+        target_vaccine[static_cast<size_t>(target_num_vaccine)]->SetActive(false);
+    if (static_cast<size_t>(kind) < target_vaccine.size() &&
+        target_vaccine[static_cast<size_t>(kind)])
+        target_vaccine[static_cast<size_t>(kind)]->SetActive(true);
+    target_num_vaccine = kind;
+}
+
+void store_stats::make_vaccine() {
+    world_stats& world = *h::script->_world;
+    const auto& kinds = h::script->_all_stats->vaccine_arr;
+    if (target_num_vaccine < 0 || static_cast<size_t>(target_num_vaccine) >= kinds.size()) return;
+    const vaccine& price = kinds[static_cast<size_t>(target_num_vaccine)];
+    // WAITS-FOR(tutorial): hide step 4's sign; up to step 5, show that step's other object
+    if (world.zombie_stats[0] == zombie_rules::dead)
+        return world.effect_systemtext(notice::deadzombie);
+    if (world.gold < price.gold) return world.effect_systemtext(notice::money);
+    if (world.drug < price.drug) return world.effect_systemtext(notice::medicines);
+    if (world.generator < vaccine_charge) return world.effect_systemtext(notice::zhp);
+    if (world.zombie_change_ing == 1) return world.effect_systemtext(notice::change);
+
+    world.ui_clear();
+    world.gold -= price.gold;
+    world.drug -= price.drug;
+    world.generator -= vaccine_charge;
+    world.check_moneyData();
+    world.check_PlayerhelthData();
+    world.zombie_change_group = target_num_vaccine;
+    thisTargetVaccinNum = target_num_vaccine;
+    world.start_zombie_change(target_num_vaccine);
+    world.vaccine_effect_color(target_num_vaccine);
+    h::script->_quest->quest_plus(22, 1);
+    // WAITS-FOR(tutorial): show closeBtn once step 7 is done
+    world.effect(effect::vaccine);
+}
+
+}  // namespace game

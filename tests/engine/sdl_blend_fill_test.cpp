@@ -1,0 +1,80 @@
+// The software frame's own blended fill gives the very bytes of SDL's, and keeps to the
+// rectangle and the frame.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+
+#include "engine/sdl/blend_fill.hpp"
+#include "engine/sdl/sdl_handles.hpp"
+
+namespace eng::test {
+namespace {
+
+constexpr int side = 64;
+
+sdl::Surface frame(Uint32 format = SDL_PIXELFORMAT_ARGB8888) {
+    sdl::Surface s(SDL_CreateRGBSurfaceWithFormat(0, side, side, 32, format));
+    // Every pixel different, so that each channel meets many values beneath.
+    for (int y = 0; y < side; ++y)
+        for (int x = 0; x < side; ++x)
+            reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch)[x] =
+                0xFF000000u | static_cast<Uint32>(x * 4) << 16 |
+                static_cast<Uint32>(255 - y * 4) << 8 | static_cast<Uint32>((x * y) & 0xFF);
+    return s;
+}
+
+Uint32 pixel(const SDL_Surface& s, int x, int y) {
+    return reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s.pixels) + y * s.pitch)[x];
+}
+
+struct FillCase {
+    const char* name;
+    SDL_Rect area;
+    SDL_Color colour;
+};
+
+void PrintTo(const FillCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+const FillCase fill_cases[] = {
+    {"black dimmer over the whole frame", {0, 0, side, side}, {0, 0, 0, 153}},
+    {"a coloured veil inside", {5, 7, 30, 20}, {10, 200, 30, 77}},
+    {"nearly clear", {0, 0, side, side}, {255, 255, 255, 1}},
+    {"nearly opaque", {0, 0, side, side}, {255, 128, 0, 254}},
+    {"hanging over the top left", {-10, -20, 30, 40}, {40, 90, 250, 128}},
+    {"hanging over the bottom right", {50, 40, 100, 100}, {200, 10, 90, 200}},
+    {"wholly outside", {side + 5, 0, 10, 10}, {255, 0, 0, 128}},
+};
+
+class BlendFill : public ::testing::TestWithParam<FillCase> {};
+
+TEST_P(BlendFill, GivesTheBytesOfSdlsBlendedFill) {
+    const FillCase& c = GetParam();
+    sdl::Surface ours = frame(), sdls = frame();
+    ASSERT_TRUE(sdl::blend_fill(*ours, c.area, c.colour));
+    sdl::Renderer renderer(SDL_CreateSoftwareRenderer(sdls.get()));
+    SDL_SetRenderDrawBlendMode(renderer.get(), SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer.get(), c.colour.r, c.colour.g, c.colour.b, c.colour.a);
+    SDL_RenderFillRect(renderer.get(), &c.area);
+    SDL_RenderFlush(renderer.get());
+    int differing = 0;
+    for (int y = 0; y < side; ++y)
+        for (int x = 0; x < side; ++x)
+            if (pixel(*ours, x, y) != pixel(*sdls, x, y) && differing++ < 3)
+                ADD_FAILURE() << "at " << x << ", " << y << ": " << std::hex << pixel(*ours, x, y)
+                              << " against " << pixel(*sdls, x, y);
+    EXPECT_EQ(differing, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, BlendFill, ::testing::ValuesIn(fill_cases));
+
+TEST(BlendFillFormats, LeavesAFrameOfAnotherLayoutUntouched) {
+    sdl::Surface s = frame(SDL_PIXELFORMAT_ABGR8888);
+    const Uint32 before = pixel(*s, 3, 3);
+    EXPECT_FALSE(sdl::blend_fill(*s, {0, 0, side, side}, {0, 0, 0, 128}));
+    EXPECT_EQ(pixel(*s, 3, 3), before);
+}
+
+}  // namespace
+}  // namespace eng::test
