@@ -300,12 +300,17 @@ void Painter::text(const DrawText& t) {
     const CachedTexture& block = texts_.get(t);
     if (!block.texture()) return;
     const int column = align_column(t.align), row = align_row(t.align);
-    const float free_x = t.box.w - static_cast<float>(block.width);
-    const float free_y = t.box.h - static_cast<float>(block.height);
+    // A line that may not wrap is drawn narrower rather than past its box.
+    const float fit = !t.wrap && t.box.w > 0 && static_cast<float>(block.width) > t.box.w
+                          ? t.box.w / static_cast<float>(block.width)
+                          : 1.0f;
+    const float width = static_cast<float>(block.width) * fit;
+    const float height = static_cast<float>(block.height) * fit;
+    const float free_x = t.box.w - width;
+    const float free_y = t.box.h - height;
     // Whole pixels keep glyphs as sharp as they were rasterised.
     const SDL_FRect dst{std::round(t.box.x + free_x * 0.5f * column),
-                        std::round(t.box.y + free_y * 0.5f * row), static_cast<float>(block.width),
-                        static_cast<float>(block.height)};
+                        std::round(t.box.y + free_y * 0.5f * row), width, height};
     put(block, {0, 0, block.width, block.height}, dst, {255, 255, 255, to_byte(t.color.a)},
         SDL_BLENDMODE_BLEND);
 }

@@ -31,7 +31,7 @@ class Text : public Graphic {
     std::string text;
     int32_t fontSize = 32;  ///< canvas units
     TextAlign alignment = TextAlign::UpperLeft;
-    bool wrap = true;      ///< break lines at the rectangle's width
+    bool wrap = true;      ///< break lines at the rectangle's width; else narrowed to fit it
     bool richText = true;  ///< colour tags are drawn, not shown
     Font font;             ///< family; empty for the default
     FontStyle fontStyle = FontStyle::Normal;

@@ -118,17 +118,28 @@ TEST(TextColourTags, PlainTextShowsTagsLiterally) {
     EXPECT_LT(shown.r / shown.count - shown.g / shown.count, 20);
 }
 
-TEST(TextLayout, WrapsWithinTheBoxWidthAndOverflowsWithoutWrapping) {
+TEST(TextLayout, WrapsWithinTheBoxWidthAndNarrowsALineThatMayNotWrap) {
     const std::string words = "wrap these words inside the box";
     const Ink wrapped = ink(draw({command(text(words))}));
     EXPECT_LT(wrapped.right, box.x + box.w);
     EXPECT_GT(wrapped.bottom - wrapped.top, 2 * 24);
 
+    // One line, drawn smaller so that it fills the box's width and no more.
     DrawText one_line = text(words);
     one_line.wrap = false;
     const Ink single = ink(draw({command(one_line)}));
-    EXPECT_GE(single.right, box.x + box.w);
-    EXPECT_LT(single.bottom - single.top, 30);
+    EXPECT_GE(single.left, box.x - 1);
+    EXPECT_LE(single.right, box.x + box.w + 1);
+    EXPECT_GE(single.right - single.left, box.w * 0.9f);
+    EXPECT_LT(single.bottom - single.top, 20);
+
+    // A line that fits keeps its size.
+    const Ink short_line = ink(draw({command(text("box"))}));
+    DrawText unwrapped = text("box");
+    unwrapped.wrap = false;
+    const Ink same = ink(draw({command(unwrapped)}));
+    EXPECT_EQ(same.right - same.left, short_line.right - short_line.left);
+    EXPECT_EQ(same.bottom - same.top, short_line.bottom - short_line.top);
 }
 
 TEST(TextLayout, ChineseWrapsBetweenAnyTwoCharacters) {
