@@ -368,8 +368,7 @@ public:
 
     // ---- The zombie: her change, forms and diary (game/zombie/world_change.cpp,
     // world_forms.cpp, world_diary.cpp) ----
-    int32_t _needDia = 0;  ///< diamonds that end the running change at once
-    // WAITS-FOR(vaccines): effect_vaccine_gage set in the scene with the workshop's mark
+    int32_t _needDia = 0;                      ///< diamonds that end the running change at once
     eng::Ref<eng::Image> effect_vaccine_gage;  ///< coloured by the kind of vaccine made
     eng::Ref<ZombieLook> img_new_zombie;       ///< her picture in the new-form window
     eng::Ref<eng::Text> text_new_zombie;       ///< her name there

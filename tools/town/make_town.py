@@ -899,8 +899,10 @@ def land_buildings():
     board = w("Board", rect((0, 0), (700, 160), (0.5, 0.5), (0.5, 0)), [image("ui/notice_banner")], bars)
     digits = [w("Digit_%d" % i, rect((-99 + 66 * i, 0), (56, 80)), [image(color=[1, 1, 1, 0])])
               for i in range(4)]
+    # Tinted by the kind of vaccine that started the change.
+    vaccine_mark = w("VaccineMark", rect((-195, 0), (90, 90)), [image("fx/vaccine_bubbles", aspect=True)])
     countdown = w("Countdown", rect((0, -40), (300, 100), (0.5, 0.5), (0.5, 1)),
-                  [image("ui/notice_banner")], digits, active=False)
+                  [image("ui/notice_banner")], digits + [vaccine_mark], active=False)
     button_face = dict(image("ui/button_success"), raycastTarget=True)
     speedup = w("ZombieSpeedUp", rect((0, -160), (360, 110), (0.5, 0.5), (0.5, 1)), [
         button_face, {"type": "Button", "onClick": [
@@ -1115,6 +1117,7 @@ def links(town, looks):
         "action_icon": ["hud/action_swing", "hud/action_talk", "hud/action_travel"],
         "new_zombie_alarm": hud + "Menu/Diary/New",
         "tujianGo": hud + "Menu/Diary",
+        "effect_vaccine_gage": "/Land_buildings/Canvas/Countdown/VaccineMark",
         # The HUD mode sets: interface_btn(0) leaves only the menu of the home and field HUD,
         # interface_btn(1) only the day badge of the minimal one; the map shows until either.
         # The status, money, clock and controls belong to every mode, so they are in no set.

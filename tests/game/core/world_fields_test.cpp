@@ -92,7 +92,7 @@ const Row rows[] = {
     {"action_icon"},
     // The zombie's change, her new form and the diary.
     {"num_image"},
-    {"effect_vaccine_gage", "vaccines"},
+    {"effect_vaccine_gage"},
     {"img_new_zombie"},
     {"text_new_zombie"},
     {"new_zombie_title"},
@@ -109,10 +109,7 @@ const Row rows[] = {
 };
 
 /// The features that are still to come (the waiting markers name them).
-const std::set<std::string> later = {"inventory", "field-objects", "condition", "combat",
-                                     "zombie",    "diary",         "shops",     "vaccines",
-                                     "machines",  "quests",        "tutorial",  "ads",
-                                     "rewards",   "gift-codes",    "toolkit"};
+const std::set<std::string> later = {"shops", "tutorial", "ads", "rewards", "gift-codes"};
 
 bool unset(const json& v) {
     return v.is_null() || (v.is_string() && v.get<std::string>().empty()) ||
