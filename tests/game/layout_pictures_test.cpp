@@ -22,6 +22,7 @@
 #include "game/core/ids.hpp"
 #include "game/core/world_stats.hpp"
 #include "support/game_run.hpp"
+#include "support/rendered_main.hpp"
 #include "town_support.hpp"
 
 namespace game::test {
@@ -31,49 +32,12 @@ namespace fs = std::filesystem;
 
 const eng::ScreenSize kSizes[] = {{1280, 720}, {1920, 1080}};
 
-class LayoutPictures : public ::testing::Test {
+class LayoutPictures : public RenderedMain<LayoutPictures> {
 protected:
     static void SetUpTestSuite() {
-        reset_settings();
-        saves_ = std::make_unique<test_support::TempDir>("scrapheart-layout-shots");
-        const char* dir = std::getenv("SCRAPHEART_SCREENSHOTS");
-        out_ = dir && *dir ? fs::path(dir) : fs::current_path() / "screenshots";
-        fs::create_directories(out_);
-        auto renderer = std::make_unique<eng::SdlOffscreenRenderer>();
-        renderer_ = renderer.get();
-        auto backend = std::make_unique<eng::HeadlessBackend>(eng::ScreenSize{1920, 1080},
-                                                              std::move(renderer));
-        backend_ = backend.get();
-        eng::EngineOptions o;
-        o.data_root = source_dir() / "data";
-        o.assets_root = source_dir() / "assets";
-        o.data_dir = saves_->path();
-        o.secret_file = *saves_ / "secret.key";
-        o.seed = 1;
-        o.screen = {1920, 1080};
-        engine_ = std::make_unique<eng::Engine>(o, std::move(backend));
-        engine_->clock().set(default_clock, 0, engine_->time().unscaled_time());
-        ASSERT_TRUE(engine_->load_scene("main"));
-        frames(5);
+        start("scrapheart-layout-shots");
+        out_ = screenshots_folder();
         world().ui_clear();
-    }
-    static void TearDownTestSuite() {
-        engine_.reset();
-        saves_.reset();
-    }
-    static void frames(int n) {
-        for (int i = 0; i < n; ++i) engine_->frame();
-    }
-    static world_stats& world() { return *engine_->scene()->FindComponent<world_stats>(); }
-    static eng::Object& at(const std::string& path) {
-        eng::Object* o = engine_->scene()->Find(path);
-        if (!o) throw std::runtime_error("no object " + path);
-        return *o;
-    }
-    static eng::Rect on_screen(const eng::Object& o) {
-        const auto frame = o.GetComponent<eng::RectTransform>()->frame();
-        EXPECT_TRUE(frame) << o.path();
-        return frame ? frame->screen_rect() : eng::Rect{};
     }
     static void shot(const std::string& name, eng::ScreenSize size) {
         std::string error;
@@ -86,17 +50,8 @@ protected:
     static void still(eng::ScreenSize size) {
         for (int i = 0; i < 2; ++i) renderer_->draw(*engine_->scene(), size);
     }
-    static std::unique_ptr<eng::Engine> engine_;
-    static eng::SdlOffscreenRenderer* renderer_;
-    static eng::HeadlessBackend* backend_;
-    static std::unique_ptr<test_support::TempDir> saves_;
-    static fs::path out_;
+    inline static fs::path out_;
 };
-std::unique_ptr<eng::Engine> LayoutPictures::engine_;
-eng::SdlOffscreenRenderer* LayoutPictures::renderer_ = nullptr;
-eng::HeadlessBackend* LayoutPictures::backend_ = nullptr;
-std::unique_ptr<test_support::TempDir> LayoutPictures::saves_;
-fs::path LayoutPictures::out_;
 
 TEST_F(LayoutPictures, TheSavingsAmountStaysInsideItsCard) {
     const int64_t amounts[] = {1000000, 0, 9999999999, std::numeric_limits<int64_t>::max()};

@@ -20,6 +20,7 @@
 #include "engine/ui/text.hpp"
 #include "game/core/world_stats.hpp"
 #include "support/game_run.hpp"
+#include "support/rendered_main.hpp"
 #include "town_support.hpp"
 
 namespace game::test {
@@ -35,41 +36,11 @@ struct Ink {
     int height() const { return bottom - top + 1; }
 };
 
-class MoneyCounterPictures : public ::testing::Test {
+class MoneyCounterPictures : public RenderedMain<MoneyCounterPictures> {
 protected:
     static void SetUpTestSuite() {
-        reset_settings();
-        saves_ = std::make_unique<test_support::TempDir>("scrapheart-money-shots");
-        auto renderer = std::make_unique<eng::SdlOffscreenRenderer>();
-        renderer_ = renderer.get();
-        auto backend = std::make_unique<eng::HeadlessBackend>(eng::ScreenSize{1920, 1080},
-                                                              std::move(renderer));
-        backend_ = backend.get();
-        eng::EngineOptions o;
-        o.data_root = source_dir() / "data";
-        o.assets_root = source_dir() / "assets";
-        o.data_dir = saves_->path();
-        o.secret_file = *saves_ / "secret.key";
-        o.seed = 1;
-        o.screen = {1920, 1080};
-        engine_ = std::make_unique<eng::Engine>(o, std::move(backend));
-        engine_->clock().set(default_clock, 0, engine_->time().unscaled_time());
-        ASSERT_TRUE(engine_->load_scene("main"));
-        frames(5);
+        start("scrapheart-money-shots");
         world().ui_clear();
-    }
-    static void TearDownTestSuite() {
-        engine_.reset();
-        saves_.reset();
-    }
-    static void frames(int n) {
-        for (int i = 0; i < n; ++i) engine_->frame();
-    }
-    static world_stats& world() { return *engine_->scene()->FindComponent<world_stats>(); }
-    static eng::Rect on_screen(const eng::Object& o) {
-        const auto frame = o.GetComponent<eng::RectTransform>()->frame();
-        EXPECT_TRUE(frame) << o.path();
-        return frame ? frame->screen_rect() : eng::Rect{};
     }
     /// The white text's pixels between the icon and the counter's right edge, in the band
     /// of the label.
@@ -88,16 +59,7 @@ protected:
             }
         return out;
     }
-
-    static std::unique_ptr<eng::Engine> engine_;
-    static eng::SdlOffscreenRenderer* renderer_;
-    static eng::HeadlessBackend* backend_;
-    static std::unique_ptr<test_support::TempDir> saves_;
 };
-std::unique_ptr<eng::Engine> MoneyCounterPictures::engine_;
-eng::SdlOffscreenRenderer* MoneyCounterPictures::renderer_ = nullptr;
-eng::HeadlessBackend* MoneyCounterPictures::backend_ = nullptr;
-std::unique_ptr<test_support::TempDir> MoneyCounterPictures::saves_;
 
 TEST_F(MoneyCounterPictures, TheLongestAmountsStayReadableInsideTheirLabels) {
     constexpr int64_t top64 = std::numeric_limits<int64_t>::max();

@@ -24,6 +24,7 @@
 #include "game/core/singletone.hpp"
 #include "game/core/world_stats.hpp"
 #include "support/game_run.hpp"
+#include "support/rendered_main.hpp"
 #include "town_support.hpp"
 
 namespace game::test {
@@ -33,46 +34,14 @@ namespace fs = std::filesystem;
 
 enum class Phase { Day, Evening, Night, DeepNight };
 
-class TownPictures : public ::testing::Test {
+class TownPictures : public RenderedMain<TownPictures> {
 protected:
     static void SetUpTestSuite() {
-        reset_settings();
-        saves_ = std::make_unique<test_support::TempDir>("scrapheart-shots");
-        const char* dir = std::getenv("SCRAPHEART_SCREENSHOTS");
-        out_ = dir && *dir ? fs::path(dir) : fs::current_path() / "screenshots";
-        fs::create_directories(out_);
-        auto renderer = std::make_unique<eng::SdlOffscreenRenderer>();
-        renderer_ = renderer.get();
-        auto backend = std::make_unique<eng::HeadlessBackend>(eng::ScreenSize{1920, 1080},
-                                                              std::move(renderer));
-        backend_ = backend.get();
-        eng::EngineOptions o;
-        o.data_root = source_dir() / "data";
-        o.assets_root = source_dir() / "assets";
-        o.data_dir = saves_->path();
-        o.secret_file = *saves_ / "secret.key";
-        o.seed = 1;
-        o.screen = {1920, 1080};
-        engine_ = std::make_unique<eng::Engine>(o, std::move(backend));
-        engine_->clock().set(default_clock, 0, engine_->time().unscaled_time());
-        ASSERT_TRUE(engine_->load_scene("main"));
-        frames(5);
+        start("scrapheart-shots");
+        out_ = screenshots_folder();
         // The first run's welcome and the new day's notice are not what these pictures show.
-        engine_->scene()->FindComponent<world_stats>()->ui_clear();
+        world().ui_clear();
         frames(6 * 60);
-    }
-    static void TearDownTestSuite() {
-        engine_.reset();
-        saves_.reset();
-    }
-
-    static void frames(int n) {
-        for (int i = 0; i < n; ++i) engine_->frame();
-    }
-    static eng::Object& at(const std::string& path) {
-        eng::Object* o = engine_->scene()->Find(path);
-        if (!o) throw std::runtime_error("no object " + path);
-        return *o;
     }
     static void show(const nlohmann::json& paths, bool shown) {
         for (const auto& p : paths) at(p.get<std::string>()).SetActive(shown);
@@ -129,17 +98,8 @@ protected:
         return seen.size();
     }
 
-    static std::unique_ptr<eng::Engine> engine_;
-    static eng::SdlOffscreenRenderer* renderer_;
-    static eng::HeadlessBackend* backend_;
-    static std::unique_ptr<test_support::TempDir> saves_;
-    static fs::path out_;
+    inline static fs::path out_;
 };
-std::unique_ptr<eng::Engine> TownPictures::engine_;
-eng::SdlOffscreenRenderer* TownPictures::renderer_ = nullptr;
-eng::HeadlessBackend* TownPictures::backend_ = nullptr;
-std::unique_ptr<test_support::TempDir> TownPictures::saves_;
-fs::path TownPictures::out_;
 
 struct AreaView {
     std::string name;  ///< of the picture
