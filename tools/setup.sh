@@ -3,11 +3,11 @@
 set -euo pipefail
 
 packages=(
-  build-essential cmake ninja-build pkg-config clang-format
+  build-essential cmake ninja-build pkg-config clang-format ccache
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   libbox2d-dev nlohmann-json3-dev libsqlite3-dev libsodium-dev
   libcurl4-openssl-dev libfmt-dev libspdlog-dev libcli11-dev libtweeny-dev
-  libfontconfig-dev fontconfig fonts-noto-cjk fonts-dejavu-core
+  libfontconfig-dev fontconfig fonts-noto-cjk fonts-dejavu-core fonts-comfortaa
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool python3 python3-fonttools sox xdg-utils
 )
