@@ -6,12 +6,13 @@
 
 #include "engine/anim/animator_controller.hpp"
 #include "engine/scene/assets.hpp"
+#include "tests/game/support/source_dir.hpp"
 
 namespace game {
 namespace {
 
 TEST(AnimatorControllerFiles, EveryControllerOfTheGameReads) {
-    const std::filesystem::path repo = SCRAPHEART_SOURCE_DIR;
+    const std::filesystem::path repo = game::test::source_dir();
     eng::Assets assets;
     assets.scan(repo / "data", repo / "assets");
     for (const std::string& name : assets.names(eng::AnimatorControllerName::kind)) {

@@ -12,6 +12,7 @@
 
 #include "engine/core/object.hpp"
 #include "engine/core/scene.hpp"
+#include "tests/game/support/source_dir.hpp"
 
 namespace game::test {
 
@@ -44,10 +45,6 @@ inline std::vector<eng::Object*> named(const eng::Scene& scene, const std::strin
         if (o.name() == name) out.push_back(&o);
     });
     return out;
-}
-
-inline std::filesystem::path source_dir() {
-    return SCRAPHEART_SOURCE_DIR;
 }
 
 inline nlohmann::json read_json(const std::filesystem::path& file) {

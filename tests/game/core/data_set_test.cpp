@@ -18,7 +18,7 @@ namespace {
 
 std::set<std::string> localization_terms() {
     std::set<std::string> terms;
-    const auto folder = std::filesystem::path(SCRAPHEART_SOURCE_DIR) / "data" / "localization";
+    const auto folder = game::test::source_dir() / "data" / "localization";
     for (const auto& entry : std::filesystem::directory_iterator(folder)) {
         if (entry.path().extension() != ".json") continue;
         std::ifstream in(entry.path());

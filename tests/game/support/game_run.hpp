@@ -19,6 +19,7 @@
 #include "game/field/player_stats.hpp"
 #include "game/field/quest_stats.hpp"
 #include "game/field/tutorial_script.hpp"
+#include "tests/game/support/source_dir.hpp"
 
 namespace game::test {
 
@@ -54,7 +55,7 @@ public:
     void open() {
         close();
         eng::EngineOptions o;
-        const std::filesystem::path root = SCRAPHEART_SOURCE_DIR;
+        const std::filesystem::path root = source_dir();
         o.data_root = root / "data";
         o.assets_root = root / "assets";
         o.data_dir = saves_.path();
