@@ -3,8 +3,8 @@
 
 #include "engine/core/object.hpp"
 #include "game/core/all_stats.hpp"
-#include "game/core/game_script.hpp"
 #include "game/core/ids.hpp"
+#include "game/core/registry.hpp"
 #include "game/core/world_stats.hpp"
 #include "game/economy/store_stats.hpp"
 #include "game/field/quest_stats.hpp"
@@ -19,8 +19,10 @@ constexpr float vaccine_charge = 400;  // of the generator, whatever the kind
 }  // namespace
 
 void store_stats::click_target_vaccine(int32_t kind) {
-    h::script->_world->sound_play(menu_sound::tap);
-    const auto& kinds = h::script->_all_stats->vaccine_arr;
+    const Registry& r = registry_.get();
+    if (!r.complete) return;
+    r.world->sound_play(menu_sound::tap);
+    const auto& kinds = r.tables->vaccine_arr;
     if (kind < 0 || static_cast<size_t>(kind) >= kinds.size()) return;
     if (target_num_vaccine >= 0 &&
         static_cast<size_t>(target_num_vaccine) < target_vaccine.size() &&
@@ -33,8 +35,10 @@ void store_stats::click_target_vaccine(int32_t kind) {
 }
 
 void store_stats::make_vaccine() {
-    world_stats& world = *h::script->_world;
-    const auto& kinds = h::script->_all_stats->vaccine_arr;
+    const Registry& r = registry_.get();
+    if (!r.complete) return;
+    world_stats& world = *r.world;
+    const auto& kinds = r.tables->vaccine_arr;
     if (target_num_vaccine < 0 || static_cast<size_t>(target_num_vaccine) >= kinds.size()) return;
     const vaccine& price = kinds[static_cast<size_t>(target_num_vaccine)];
     // WAITS-FOR(tutorial): hide step 4's sign; up to step 5, show that step's other object
@@ -55,7 +59,7 @@ void store_stats::make_vaccine() {
     thisTargetVaccinNum = target_num_vaccine;
     world.start_zombie_change(target_num_vaccine);
     world.vaccine_effect_color(target_num_vaccine);
-    h::script->_quest->quest_plus(22, 1);
+    r.quests->quest_plus(22, 1);
     // WAITS-FOR(tutorial): show closeBtn once step 7 is done
     world.effect(effect::vaccine);
 }

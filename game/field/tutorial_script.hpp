@@ -1,6 +1,6 @@
 #pragma once
 // The eight tutorial steps, the three machine repairs and the machines' looks, reached as
-// h::script->_tuto. For now: the tables, the current step's load at creation and the
+// the registry's tutorial. For now: the tables, the current step's load at creation and the
 // loads and saves of the steps and repair flags.
 
 #include <array>
