@@ -75,6 +75,7 @@ public:
     std::vector<eng::Ref<eng::Object>> target_vaccine;
     int32_t target_num_vaccine = -1;
     int32_t thisTargetVaccinNum = 0;
+    eng::Ref<eng::Object> closeBtn;  ///< shown by a vaccine made once the tutorial's end is done
 
     // Trades with the food-buying boy and the coin changer in this run (never saved).
     int32_t sell_food_time = 0;
@@ -157,7 +158,8 @@ public:
 private:
     RegistryLink registry_{
         "store_stats",
-        {Entry::world, Entry::hero, Entry::hero_stats, Entry::tables, Entry::slots, Entry::quests}};
+        {Entry::world, Entry::hero, Entry::hero_stats, Entry::tables, Entry::slots, Entry::quests,
+         Entry::tutorial}};
 };
 
 /// The junk shop's factor on a sale: the hero's level below 2, else half of it.

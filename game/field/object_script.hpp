@@ -48,7 +48,7 @@ private:
 
     RegistryLink registry_{"object_script",
                            {Entry::world, Entry::hero_stats, Entry::tables, Entry::slots,
-                            Entry::quests, Entry::pools}};
+                            Entry::quests, Entry::pools, Entry::tutorial}};
 };
 
 }  // namespace game

@@ -4,10 +4,12 @@
 #include "engine/core/object.hpp"
 #include "engine/physics/collider2d.hpp"
 #include "game/core/all_stats.hpp"
+#include "game/core/ids.hpp"
 #include "game/core/registry.hpp"
 #include "game/core/world_stats.hpp"
 #include "game/field/field_hits.hpp"
 #include "game/field/player_stats.hpp"
+#include "game/field/tutorial_script.hpp"
 
 namespace game {
 
@@ -79,7 +81,7 @@ void tuto_object::destroy(const Registry& r) {
     field::burst_and_coins(r);
     field::give_exp(r, *record, false);
     field::give_loot(r, *record, field::amount_rule::up_to_bound);
-    // WAITS-FOR(tutorial): tutorial entry 0 completed, then h::script->_tuto->check_tuto()
+    r.tutorial->complete_step(tutorial_step::practice_pile);
     field::after_break(r);
 }
 

@@ -45,7 +45,7 @@ private:
 
     RegistryLink registry_{"tuto_object",
                            {Entry::world, Entry::hero_stats, Entry::tables, Entry::slots,
-                            Entry::quests, Entry::pools}};
+                            Entry::quests, Entry::pools, Entry::tutorial}};
 };
 
 }  // namespace game
