@@ -139,7 +139,7 @@ void world_stats::start_step4() {
             store.save();
         }
         registry().tutorial->Load_tuto_completed();
-        // WAITS-FOR(tutorial): check_tutorial
+        registry().tutorial->check_tutorial();
     }
     coins_time = 180;
     StartCoroutine("coinsCountTimer", coinsCountTimer());

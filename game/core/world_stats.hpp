@@ -286,6 +286,10 @@ public:
     void effect_start();
     static void describe_notices(eng::TypeBuilder<world_stats>& t);
 
+    // ---- The tutorial (game/field/tutorial_repair.cpp) ----
+    /// A scene button's way through the tutorial's first step: as if the practice pile broke.
+    void AddDrinkTuto();
+
     // ---- Swings, fever and the stats panel (game/field/world_swing.cpp, world_fever.cpp,
     // world_stats_info.cpp) ----
     eng::Ref<eng::Object> fever_frame;  ///< the period's timer frame

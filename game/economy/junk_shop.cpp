@@ -8,11 +8,13 @@
 #include "game/core/all_stats.hpp"
 #include "game/core/game_script.hpp"
 #include "game/core/ids.hpp"
+#include "game/core/singletone.hpp"
 #include "game/core/world_stats.hpp"
 #include "game/economy/inven_stats.hpp"
 #include "game/economy/store_stats.hpp"
 #include "game/field/player_stats.hpp"
 #include "game/field/quest_stats.hpp"
+#include "game/field/tutorial_script.hpp"
 
 namespace game {
 
@@ -41,6 +43,13 @@ void count_sold(bool skip_marked) {
 }
 
 /// Sells what the valuation `value` counted, empties it with `clear`.
+/// A sale while the tutorial stands at its junk-shop step completes that step.
+void tutorial_sale() {
+    if (singletone::Instance().On_tutorial != tutorial_step::junk_sale) return;
+    h::script->_world->effect_success();
+    h::script->_tuto->complete_step(tutorial_step::junk_sale);
+}
+
 template <class Value, class Clear>
 void sell_load(Value value, Clear clear, bool skip_marked) {
     world_stats& world = *h::script->_world;
@@ -56,7 +65,7 @@ void sell_load(Value value, Clear clear, bool skip_marked) {
     }
     world.check_invenprice();
     h::script->_quest->quest_plus(27, 1);  // one press of a sell button
-    // WAITS-FOR(tutorial): step 6 done, success effect and the next step
+    tutorial_sale();
 }
 
 }  // namespace
@@ -90,7 +99,7 @@ void store_stats::sell_junkshop() {
             world.check_moneyData();
             world.check_inven();
             world.check_weight();
-            // WAITS-FOR(tutorial): step 6 done, success effect and the next step
+            tutorial_sale();
         }
     }
     h::script->_quest->quest_plus(27, 1);  // one press of a sell button

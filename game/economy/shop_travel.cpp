@@ -5,10 +5,12 @@
 #include "engine/core/object.hpp"
 #include "game/core/game_script.hpp"
 #include "game/core/ids.hpp"
+#include "game/core/singletone.hpp"
 #include "game/core/world_stats.hpp"
 #include "game/economy/store_stats.hpp"
 #include "game/field/player.hpp"
 #include "game/field/quest_stats.hpp"
+#include "game/field/tutorial_script.hpp"
 
 namespace game {
 
@@ -77,7 +79,8 @@ void store_stats::home_teleport() {
     world.effect(effect::teleport);
     world.gold -= ticket_price;
     world.check_moneyData();
-    // WAITS-FOR(tutorial): step 7 done and the next step, when it stands at step 7
+    if (singletone::Instance().On_tutorial == tutorial_step::home_ticket)
+        h::script->_tuto->complete_step(tutorial_step::home_ticket);
 }
 
 }  // namespace game

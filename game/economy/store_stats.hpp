@@ -74,6 +74,7 @@ public:
     std::vector<eng::Ref<eng::Object>> target_vaccine;
     int32_t target_num_vaccine = -1;
     int32_t thisTargetVaccinNum = 0;
+    eng::Ref<eng::Object> closeBtn;  ///< shown by a vaccine made once the tutorial's end is done
 
     // Trades with the food-buying boy and the coin changer in this run (never saved).
     int32_t sell_food_time = 0;

@@ -5,9 +5,11 @@
 #include "game/core/all_stats.hpp"
 #include "game/core/game_script.hpp"
 #include "game/core/ids.hpp"
+#include "game/core/singletone.hpp"
 #include "game/core/world_stats.hpp"
 #include "game/economy/store_stats.hpp"
 #include "game/field/quest_stats.hpp"
+#include "game/field/tutorial_script.hpp"
 #include "game/zombie/zombie_rules.hpp"
 
 namespace game {
@@ -15,6 +17,14 @@ namespace game {
 namespace {
 
 constexpr float vaccine_charge = 400;  // of the generator, whatever the kind
+
+/// The first change's step: its sign gives way to the hint of waiting for her change.
+void show_tutorial_hints() {
+    const tutorial& step = h::script->_tuto->tutorial_arr[tutorial_step::first_change];
+    if (step.sign_object) step.sign_object->SetActive(false);
+    if (singletone::Instance().On_tutorial <= tutorial_step::diary && step.otherUseObject)
+        step.otherUseObject->SetActive(true);
+}
 
 }  // namespace
 
@@ -37,7 +47,7 @@ void store_stats::make_vaccine() {
     const auto& kinds = h::script->_all_stats->vaccine_arr;
     if (target_num_vaccine < 0 || static_cast<size_t>(target_num_vaccine) >= kinds.size()) return;
     const vaccine& price = kinds[static_cast<size_t>(target_num_vaccine)];
-    // WAITS-FOR(tutorial): hide step 4's sign; up to step 5, show that step's other object
+    show_tutorial_hints();
     if (world.zombie_stats[0] == zombie_rules::dead)
         return world.effect_systemtext(notice::deadzombie);
     if (world.gold < price.gold) return world.effect_systemtext(notice::money);
@@ -56,7 +66,8 @@ void store_stats::make_vaccine() {
     world.start_zombie_change(target_num_vaccine);
     world.vaccine_effect_color(target_num_vaccine);
     h::script->_quest->quest_plus(22, 1);
-    // WAITS-FOR(tutorial): show closeBtn once step 7 is done
+    if (h::script->_tuto->tutorial_arr[tutorial_step::home_ticket].tuto_completed == 1 && closeBtn)
+        closeBtn->SetActive(true);
     world.effect(effect::vaccine);
 }
 

@@ -12,6 +12,7 @@
 #include "game/field/field_hits.hpp"
 #include "game/field/player_stats.hpp"
 #include "game/field/quest_stats.hpp"
+#include "game/field/tutorial_script.hpp"
 
 namespace game {
 
@@ -84,7 +85,7 @@ void object_script::hit() {
     if (object_anim) object_anim->SetTrigger("attack_col");
     field::set_bar(hp_bar, record->max_hp > 0 ? hp / record->max_hp : 0);
     if (maxhp - hp >= drink_hint_loss && world->IsShowDrinkBtn == 0) {
-        // WAITS-FOR(tutorial): h::script->_tuto->AddTuto(drink entry)
+        h::script->_tuto->AddTuto();
         world->IsShowDrinkBtn = 1;
         SaveStore store(engine());
         store.set(keys::showdrink, 1);

@@ -5,9 +5,11 @@
 #include "engine/physics/collider2d.hpp"
 #include "game/core/all_stats.hpp"
 #include "game/core/game_script.hpp"
+#include "game/core/ids.hpp"
 #include "game/core/world_stats.hpp"
 #include "game/field/field_hits.hpp"
 #include "game/field/player_stats.hpp"
+#include "game/field/tutorial_script.hpp"
 
 namespace game {
 
@@ -77,7 +79,7 @@ void tuto_object::destroy() {
     field::burst_and_coins();
     field::give_exp(*record, false);
     field::give_loot(*record, field::amount_rule::up_to_bound);
-    // WAITS-FOR(tutorial): tutorial entry 0 completed, then h::script->_tuto->check_tuto()
+    h::script->_tuto->complete_step(tutorial_step::practice_pile);
     field::after_break();
 }
 

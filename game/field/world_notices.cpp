@@ -36,9 +36,6 @@ constexpr std::array<eng::Ref<eng::Animator> world_stats::*, effect_object::coun
 /// An encounter meets one of the first enemies.
 constexpr int32_t encounter_enemies = 5;
 
-/// The tutorial holds the drink button back up to this step.
-constexpr int32_t drink_tutorial_step = 7;
-
 void trigger(world_stats& world, int32_t object, const std::string& name) {
     if (eng::Animator* animator = (world.*effect_animators[object]).get())
         animator->SetTrigger(name);
@@ -52,7 +49,7 @@ void play_effect_sound(world_stats& world, int32_t a) {
 void check_drink_button(world_stats& world) {
     const bool held = world.IsInFever || world.m_bIsWatchAdFever ||
                       world.registry().hero->canAutoPlay ||
-                      singletone::Instance().On_tutorial <= drink_tutorial_step;
+                      singletone::Instance().On_tutorial <= tutorial_step::home_ticket;
     if (!held) {
         world.IsShowDrinkBtn = 1;
         SaveStore store(world.engine());

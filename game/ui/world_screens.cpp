@@ -23,7 +23,6 @@ namespace game {
 namespace {
 
 constexpr int32_t rating_level = 3;  // closing the hero stats at this level asks for a rating
-constexpr int32_t diary_tutorial_step = 5;
 
 bool in_range(size_t size, int32_t a) {
     return a >= 0 && static_cast<size_t>(a) < size;
@@ -168,10 +167,9 @@ namespace {
 /// unlocks the way out of the house.
 void diary_opened(world_stats& world) {
     set_shown(world.new_zombie_alarm, false);
-    if (singletone::Instance().On_tutorial != diary_tutorial_step) return;
-    world.registry().tutorial->tutorial_arr[diary_tutorial_step].tuto_completed = 1;
+    if (singletone::Instance().On_tutorial != tutorial_step::diary) return;
     world.effect_success();
-    // WAITS-FOR(tutorial): check_tutorial
+    world.registry().tutorial->complete_step(tutorial_step::diary);
     set_shown(world.locks, false);
     set_shown(world.gooutGo, true);
     SaveStore store(world.engine());

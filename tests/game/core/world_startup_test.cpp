@@ -210,6 +210,9 @@ TEST(WorldStartup, ARestartBringsBackEverythingSaved) {
     run.load_main();
     run.frames(2);  // steps 0 to 2: everything is loaded, the new day has not begun
     EXPECT_EQ(run.world().guem_ri_data, (std::array<float, 8>{0.5f, -0.25f, 1, 2, 3, 4, 5, 6}));
+    // Read before step 4, whose tutorial check feeds her while the tutorial runs.
+    EXPECT_FLOAT_EQ(run.world().zombie_food, 33.33f);
+    EXPECT_FLOAT_EQ(run.world().zombie_water, 12.5f);
     run.frames(2);  // steps 3 and 4
     const world_stats& r = run.world();
     EXPECT_EQ(r.day, 2);
@@ -219,8 +222,6 @@ TEST(WorldStartup, ARestartBringsBackEverythingSaved) {
     EXPECT_EQ(r.guem_ri_data, (std::array<float, 8>{0.5f, -0.25f, 0.5f, -0.25f, 1, 2, 3, 4}));
     EXPECT_FLOAT_EQ(r.player_HP, 64.5f);
     EXPECT_FLOAT_EQ(r.generator, 420);
-    EXPECT_FLOAT_EQ(r.zombie_food, 33.33f);
-    EXPECT_FLOAT_EQ(r.zombie_water, 12.5f);
     EXPECT_EQ(r.zombie_stats, (std::array<int32_t, 2>{3, 11}));
     EXPECT_EQ(r.machine_level, (std::array<int32_t, 3>{2, 1, 4}));
     EXPECT_EQ(r.use_cart, 2);
