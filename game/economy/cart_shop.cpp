@@ -37,12 +37,7 @@ bool for_diamonds(const cart_stats& cart) {
 void store_stats::click_target_sot(int32_t i) {
     h::script->_world->sound_play(menu_sound::tap);
     if (!cart_of(i)) return;
-    if (target_num_sot >= 0 && static_cast<size_t>(target_num_sot) < target_sot.size() &&
-        target_sot[static_cast<size_t>(target_num_sot)])
-        target_sot[static_cast<size_t>(target_num_sot)]->SetActive(false);
-    if (static_cast<size_t>(i) < target_sot.size() && target_sot[static_cast<size_t>(i)])
-        target_sot[static_cast<size_t>(i)]->SetActive(true);
-    target_num_sot = i;
+    move_highlight(target_sot, target_num_sot, i);
     check_sot_button();
 }
 

@@ -1,6 +1,7 @@
 // Making a vaccine: medicine, coins and 400 of the generator's charge start the zombie's
-// change of the kind selected.
+// change of the kind selected; an advertisement starts the last kind's change once more.
 
+#include "engine/core/engine.hpp"
 #include "engine/core/object.hpp"
 #include "game/core/all_stats.hpp"
 #include "game/core/game_script.hpp"
@@ -12,24 +13,11 @@
 
 namespace game {
 
-namespace {
-
-constexpr float vaccine_charge = 400;  // of the generator, whatever the kind
-
-}  // namespace
-
 void store_stats::click_target_vaccine(int32_t kind) {
     h::script->_world->sound_play(menu_sound::tap);
     const auto& kinds = h::script->_all_stats->vaccine_arr;
     if (kind < 0 || static_cast<size_t>(kind) >= kinds.size()) return;
-    if (target_num_vaccine >= 0 &&
-        static_cast<size_t>(target_num_vaccine) < target_vaccine.size() &&
-        target_vaccine[static_cast<size_t>(target_num_vaccine)])
-        target_vaccine[static_cast<size_t>(target_num_vaccine)]->SetActive(false);
-    if (static_cast<size_t>(kind) < target_vaccine.size() &&
-        target_vaccine[static_cast<size_t>(kind)])
-        target_vaccine[static_cast<size_t>(kind)]->SetActive(true);
-    target_num_vaccine = kind;
+    move_highlight(target_vaccine, target_num_vaccine, kind);
 }
 
 void store_stats::make_vaccine() {
@@ -58,6 +46,21 @@ void store_stats::make_vaccine() {
     h::script->_quest->quest_plus(22, 1);
     // WAITS-FOR(tutorial): show closeBtn once step 7 is done
     world.effect(effect::vaccine);
+}
+
+void store_stats::WatchAndToVaccin() {
+    // WAITS-FOR(ads): the rewarded advertisement of kind 6 whose reward is MakeVaccineAgain
+    engine().emit("ad_request", {{"kind", 6}});
+}
+
+void store_stats::MakeVaccineAgain() {
+    world_stats& world = *h::script->_world;
+    world.zombie_change_group = thisTargetVaccinNum;
+    world.start_zombie_change(thisTargetVaccinNum);
+    world.vaccine_effect_color(thisTargetVaccinNum);
+    h::script->_quest->quest_plus(22, 1);
+    // WAITS-FOR(tutorial): hide closeBtn, the shop's close button that step 7 brings
+    world.ui_exit_with_sound(screen::new_form);
 }
 
 }  // namespace game
