@@ -71,12 +71,10 @@ void world_stats::btn_cookie_choice(int32_t cup) {
     gold -= price;
     cookie_bet = price;
     check_moneyData();
+    if (cookie_anim) cookie_anim->SetTrigger("cookie_start");
     sound_play(menu_sound::cookie);
     registry().quests->quest_plus(25, 1);
-    if (cookie_anim)
-        cookie_anim->SetTrigger("cookie_start");
-    else
-        cookie_result_event();  // nothing to watch: the result at once
+    if (!cookie_anim) cookie_result_event();  // nothing to watch: the result at once
 }
 
 void world_stats::cookie_result_event() {

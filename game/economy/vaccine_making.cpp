@@ -50,7 +50,7 @@ void store_stats::make_vaccine() {
 
 void store_stats::WatchAndToVaccin() {
     // WAITS-FOR(ads): the rewarded advertisement of kind 6 whose reward is MakeVaccineAgain
-    engine().emit("ad_request", {{"kind", 6}});
+    engine().emit("ad_request", {{"ad", 6}});
 }
 
 void store_stats::MakeVaccineAgain() {

@@ -58,6 +58,7 @@ const Row rows[] = {
     {"m_txKuangre"},
     {"BG_fever"},
     {"stats_info_text"},
+    {"autoplayhint"},  // the swing hints and the period hint
     // The new day, the clock and the money.
     {"time_dot"},
     {"BG"},
