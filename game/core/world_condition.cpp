@@ -36,7 +36,6 @@ constexpr float hungry = 20;
 constexpr float wake_health = 50;
 constexpr float overload_slowdown = 0.6f;
 constexpr int32_t dead_zombie = 8;
-constexpr int32_t collapse_sound = 3;   // of the hero's effect sounds
 constexpr int32_t pocket_numbers = 30;  // drop numbers from here are pocket slots
 constexpr size_t health = 0, food = 1, water = 2, load = 3;
 constexpr size_t food_at_home = 4, water_at_home = 5;
@@ -147,7 +146,7 @@ void world_stats::check_PlayerhelthData() {
         ui_enter(screen::hero_collapsed);
         time_onoff = false;
         chr_attackstop = 1;
-        registry().hero_stats->effectsound_play(collapse_sound);
+        registry().hero_stats->effectsound_play(effect_sound::collapse);
     }
     if (zombie_stats[0] != dead_zombie && zombie_food == 0 && zombie_water == 0) zombie_dead();
     check_helthData_alarm();

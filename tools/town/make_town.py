@@ -890,7 +890,13 @@ def controls():
     hint = w("AutoPlayHint", rect((0, 300), (760, 84), BOTTOM), [image("ui/notice_banner")], [
         w("Text", rect((0, 0), (720, 84)), text("", 28, term="main_hud_autoplay_hint"))],
         active=False)
-    return [stick, action, hint] + fever_widgets()
+    # world_stats.autoplayhint 0 to 2: how the swing is held, under the action button; an
+    # auto-play period hides the two lines while the hero swings by himself.
+    swing_hints = w("ActionHints", rect((-180, 38), (320, 70), BOTTOM_RIGHT), [], [
+        w("Hold", rect((0, 17), (320, 34)), text("", 22, term="main_hud_hold_swing")),
+        w("Keys", rect((0, -17), (320, 30)), text("", 20, color=[1, 0.96, 0.88, 0.8], bold=False,
+                                                  term="main_hud_swing_keys"))])
+    return [stick, action, swing_hints, hint] + fever_widgets()
 
 
 def fever_widgets():
