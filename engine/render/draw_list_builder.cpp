@@ -48,6 +48,7 @@ std::optional<DrawSprite> placed_sprite(const SceneLayers::WorldItem& item, cons
     out.color = s.color;
     out.flip_x = w < 0;
     out.flip_y = h < 0;
+    out.rotation = s.rotation;
     return out;
 }
 

@@ -51,7 +51,7 @@ TEST_F(TextSizePictures, NoTextOfTheHudOrOfAnyScreenIsSmallerThan14Pixels) {
     for (int n = 0; n < screen::count; ++n) {
         world().ui_clear();
         world().ui_enter(n);
-        frames(60);  // opened, its fades and slides done
+        frames(30);  // opened, its fades and slides done
         problems += too_small("screen " + std::to_string(n));
     }
     world().ui_clear();

@@ -606,7 +606,7 @@ def hero(spots):
          "frame_talk": "frame_talk", "sprite_talk": "frame_talk/picture",
          "talk": ["talk/talk_%02d" % i for i in range(36)],
          "joystick": hud + "Stick",
-         "m_goAutoPlayHint": hud + "AutoPlayHint"},
+         "m_goAutoPlayHint": hud + "AutoPlayHint", "screen_fade": "/TravelFade"},
         # The walk sets his velocity and never stops it: the grip of his boots on the floor
         # (both frictions 1) brings him to rest within a quarter of a second.
         {"type": "Rigidbody2D", "freezeRotation": True},
@@ -885,7 +885,18 @@ def hud():
                [w("Tint", rect(stretch=True), [image(color=[1, 0.45, 0.1, 0.16])])] +
                [w("Flame_%d" % i, rect((-780 + 390 * i, 90), (300, 300), BOTTOM), [image("fx/fever_flame", aspect=True)])
                 for i in range(5)], active=False)
-    return {"objects": [root, night, glow]}
+    # Travel dips the screen to dark and back (game/ui/travel_fade.hpp): over the HUD and the
+    # screens, under the notices; it lets the pointer through.
+    fade = obj("TravelFade", None, [{"type": "RectTransform"},
+                                    {"type": "Canvas", "referenceResolution": [1920, 1080],
+                                     "matchWidthOrHeight": 1, "sortingOrder": 25},
+                                    {"type": "CanvasGroup", "alpha": 0, "interactable": False,
+                                     "blocksRaycasts": False},
+                                    {"type": "travel_fade"}],
+               # larger than the screen, so it covers the wide layout's edges too
+               [w("Dark", dict(rect(stretch=True), sizeDelta=[400, 200]),
+                  [image(color=[0.1, 0.07, 0.06, 1])])], active=False)
+    return {"objects": [root, night, glow, fade]}
 
 
 def land_buildings():
