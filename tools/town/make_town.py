@@ -897,7 +897,7 @@ def controls():
     # auto-play period hides the two lines while the hero swings by himself.
     swing_hints = w("ActionHints", rect((-180, 38), (320, 70), BOTTOM_RIGHT), [], [
         w("Hold", rect((0, 17), (320, 34)), text("", 22, term="main_hud_hold_swing")),
-        w("Keys", rect((0, -17), (320, 30)), text("", 20, color=[1, 0.96, 0.88, 0.8], bold=False,
+        w("Keys", rect((0, -17), (320, 30)), text("", 21, color=[1, 0.96, 0.88, 0.8], bold=False,
                                                   term="main_hud_swing_keys"))])
     return [stick, action, swing_hints, hint] + fever_widgets()
 
