@@ -156,10 +156,9 @@ public:
     void check_machine_levelup(int32_t machine);
 
 private:
-    RegistryLink registry_{
-        "store_stats",
-        {Entry::world, Entry::hero, Entry::hero_stats, Entry::tables, Entry::slots, Entry::quests,
-         Entry::tutorial}};
+    RegistryLink registry_{"store_stats",
+                           {Entry::world, Entry::hero, Entry::hero_stats, Entry::tables,
+                            Entry::slots, Entry::quests, Entry::tutorial}};
 };
 
 /// The junk shop's factor on a sale: the hero's level below 2, else half of it.
