@@ -310,6 +310,10 @@ bool Painter::copied_into_frame(SDL_Texture* texture, const SDL_Rect& area, cons
         return false;
     SDL_Surface* frame = software_frame();
     if (!frame) return false;
+    // Wholly off the frame: nothing to draw, and no lock or flush either.
+    if (dst.x >= static_cast<float>(frame->w) || dst.y >= static_cast<float>(frame->h) ||
+        dst.x + dst.w <= 0 || dst.y + dst.h <= 0)
+        return true;
     void* pixels = nullptr;
     int pitch = 0;
     if (SDL_LockTexture(texture, &area, &pixels, &pitch) != 0) return false;
