@@ -1,8 +1,11 @@
 // Texts drawn off-screen: where the ink falls for each alignment, Chinese glyphs from the
-// fallback font, colour tags, wrapping, sizes, and a cache that makes a steady screen free.
+// fallback font, colour tags, outlines, wrapping, sizes, the smallest text a frame drew, and a
+// cache that makes a steady screen free.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
+#include <vector>
 
 #include "sdl_test_support.hpp"
 
@@ -97,6 +100,29 @@ TEST(TextCjk, SimplifiedTraditionalAndLatinShareOneString) {
     }
 }
 
+TEST(TextTypeface, ANamedFamilyDrawsItsOwnGlyphsAndAMissingOneFallsBack) {
+    DrawText t = text("Round Hag", TextAlign::MiddleCenter, 32);
+    const auto system = snapshot(draw({command(t)}));
+    t.font = "Comfortaa";
+    const auto rounded = snapshot(draw({command(t)}));
+    int differing = 0;
+    for (size_t i = 0; i < system.size(); ++i) differing += is_ink(system[i]) != is_ink(rounded[i]);
+    EXPECT_GT(differing, 100) << "the rounded face is installed by tools/setup.sh";
+
+    t.font = "No Such Typeface Anywhere";
+    EXPECT_EQ(snapshot(draw({command(t)})), system) << "the system's face stands in";
+
+    // Han characters, which the rounded face lacks, still come from a CJK face.
+    DrawText han = text("你", TextAlign::MiddleCenter, 48);
+    han.font = "Comfortaa";
+    const auto first = snapshot(draw({command(han)}));
+    han.text = "好";
+    const auto second = snapshot(draw({command(han)}));
+    differing = 0;
+    for (size_t i = 0; i < first.size(); ++i) differing += is_ink(first[i]) != is_ink(second[i]);
+    EXPECT_GT(differing, 100);
+}
+
 TEST(TextColourTags, TheTaggedRunTakesTheTagColour) {
     const Ink whole = ink(draw({command(text("<color=red>MMM</color>MMM"))}));
     ASSERT_TRUE(whole.any());
@@ -116,6 +142,114 @@ TEST(TextColourTags, PlainTextShowsTagsLiterally) {
     const Ink rich = ink(draw({command(text("<color=red>M</color>"))}));
     EXPECT_GT(shown.right - shown.left, 3 * (rich.right - rich.left));
     EXPECT_LT(shown.r / shown.count - shown.g / shown.count, 20);
+}
+
+bool is_red(Rgba8 c) {
+    return c.r > 120 && c.g < 60 && c.b < 60;
+}
+
+template <class Wanted>
+int count_of(const SdlOffscreenRenderer& frame, Wanted wanted) {
+    int n = 0;
+    for (int y = 0; y < offscreen_size.height; ++y)
+        for (int x = 0; x < offscreen_size.width; ++x) n += wanted(frame.pixel(x, y));
+    return n;
+}
+
+TEST(TextOutline, RingsTheGlyphsInItsColourAndFadesWithTheText) {
+    DrawText plain = text("Hag", TextAlign::MiddleCenter, 32);
+    const Ink bare = ink(draw({command(plain)}));
+    EXPECT_EQ(count_of(offscreen(), is_red), 0);
+
+    DrawText ringed = plain;
+    ringed.outline = {1, 0, 0, 1};
+    ringed.outline_width = 3;
+    const Ink k = ink(draw({command(ringed)}));
+    const int red = count_of(offscreen(), is_red);
+    EXPECT_GT(red, bare.count / 2) << "a ring as wide as three pixels around every glyph";
+    // The ring widens the ink on every side; the white glyphs still lie on top.
+    EXPECT_LE(k.left, bare.left - 2);
+    EXPECT_GE(k.right, bare.right + 2);
+    EXPECT_LE(k.top, bare.top - 2);
+    EXPECT_GE(k.bottom, bare.bottom + 2);
+    int white = 0;
+    for (int y = 0; y < offscreen_size.height; ++y)
+        for (int x = 0; x < offscreen_size.width; ++x) {
+            const Rgba8 c = offscreen().pixel(x, y);
+            white += c.r > 230 && c.g > 230 && c.b > 230;
+        }
+    EXPECT_GT(white, bare.count / 3);
+
+    ringed.color.a = 0.5f;
+    draw({command(ringed)});
+    long faded_red = 0;
+    int n = 0;
+    for (int y = 0; y < offscreen_size.height; ++y)
+        for (int x = 0; x < offscreen_size.width; ++x) {
+            const Rgba8 c = offscreen().pixel(x, y);
+            if (c.r > 60 && c.g < 30) faded_red += c.r, ++n;
+        }
+    ASSERT_GT(n, 0);
+    EXPECT_LT(faded_red / n, 150) << "the ring fades with the text";
+}
+
+TEST(TextOutline, RunsInTheOutlinesOwnColourStayBare) {
+    const auto white = [](Rgba8 c) { return c.r > 230 && c.g > 230 && c.b > 230; };
+    DrawText t = text("<color=red>MMM</color>", TextAlign::UpperLeft, 32);
+    t.outline = {1, 1, 1, 1};
+    t.outline_width = 3;
+    draw({command(t)});
+    EXPECT_GT(count_of(offscreen(), white), 50) << "the red run is ringed in white";
+
+    // A white run beside a white outline is drawn as it is, only moved by the ring's width.
+    t.text = "MMM";
+    const Ink ringed = ink(draw({command(t)}));
+    t.outline_width = 0;
+    const Ink bare = ink(draw({command(t)}));
+    EXPECT_EQ(ringed.count, bare.count);
+    EXPECT_EQ(ringed.right - ringed.left, bare.right - bare.left);
+}
+
+TEST(TextOutline, ATransparentOrZeroWidthOutlineDrawsNothing) {
+    DrawText t = text("Hag", TextAlign::MiddleCenter, 32);
+    t.outline = {1, 0, 0, 0};
+    t.outline_width = 3;
+    draw({command(t)});
+    EXPECT_EQ(count_of(offscreen(), is_red), 0);
+    t.outline = {1, 0, 0, 1};
+    t.outline_width = 0;
+    draw({command(t)});
+    EXPECT_EQ(count_of(offscreen(), is_red), 0);
+}
+
+TEST(TextSmallest, TheFrameNotesItsSmallestTextAsDrawn) {
+    DrawText narrowed = text("a line far too long for its box", TextAlign::UpperLeft, 24);
+    narrowed.wrap = false;
+    const struct Case {
+        const char* name;
+        std::vector<DrawCommand> commands;
+        float low, high;
+        int command;
+    } cases[] = {
+        {"sizes as given",
+         {command(text("big", {}, 30)), command(text("small", {}, 18))},
+         18,
+         18,
+         1},
+        {"a narrowed line", {command(text("big", {}, 20)), command(narrowed)}, 1, 19, 1},
+        {"no text",
+         {},
+         std::numeric_limits<float>::infinity(),
+         std::numeric_limits<float>::infinity(),
+         -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const RenderStats& stats = draw(c.commands).stats();
+        EXPECT_GE(stats.smallest_text, c.low);
+        EXPECT_LE(stats.smallest_text, c.high);
+        EXPECT_EQ(stats.smallest_text_command, c.command);
+    }
 }
 
 TEST(TextLayout, WrapsWithinTheBoxWidthAndNarrowsALineThatMayNotWrap) {
@@ -163,6 +297,21 @@ TEST(TextCache, ASteadyScreenRendersNoNewText) {
     const int64_t before = offscreen().stats().text_renders;
     draw(frame);
     EXPECT_EQ(offscreen().stats().text_renders, before);
+}
+
+TEST(TextCache, AnOutlineIsPartOfTheText) {
+    DrawText t = text("outlined");
+    t.outline = {0, 0, 0, 1};
+    t.outline_width = 2;
+    draw({command(t)});
+    const int64_t before = offscreen().stats().text_renders;
+    draw({command(t)});
+    EXPECT_EQ(offscreen().stats().text_renders, before);
+    t.outline = {1, 0, 0, 1};
+    draw({command(t)});
+    t.outline_width = 3;
+    draw({command(t)});
+    EXPECT_EQ(offscreen().stats().text_renders, before + 2);
 }
 
 TEST(TextCache, FadingReusesTheTextButRecolouringRendersIt) {
