@@ -19,6 +19,7 @@
 #include "engine/core/ref.hpp"
 #include "engine/reflect/describe.hpp"
 #include "engine/routine/routine.hpp"
+#include "game/core/registry.hpp"
 
 namespace eng {
 class Animator;
@@ -29,8 +30,11 @@ class SpriteRenderer;
 
 namespace game {
 
+class travel_fade;
+
 class chr_joystick;
 class player_stats;
+class world_stats;
 
 /// Matters only for auto-attack.
 enum class PLAYERSTATE : int32_t { NONE = 0, IDLE = 1, MOVE = 2, ATTACK = 3 };
@@ -82,6 +86,7 @@ public:
     bool canAutoPlay = false;                ///< the pocket holds the auto-attack item
     bool cantempAutoPlay = false;            ///< an auto-play period runs
     eng::Ref<eng::Object> m_goAutoPlayHint;  ///< shown while he swings by himself
+    eng::Ref<travel_fade> screen_fade;       ///< dips the screen as he arrives
 
     /// Travels to spot `a`; in deep night spot 70 is shut (notice 17).
     void move_spot(int32_t a);
@@ -115,13 +120,14 @@ public:
 
 private:
     void walk();
-    void turn_and_walk(float movestats, float way);
+    void turn_and_walk(world_stats& world, const player_stats& stats, float movestats, float way);
     void feed_animators();
-    void set_action(int32_t action);
-    void meet(const std::string& name);
+    void set_action(const world_stats& world, int32_t action);
+    void meet(world_stats& world, const std::string& name);
     void show_bubble();
     eng::Routine check_auto_attack_soon();
     eng::Routine put_away_hitbox();
+    RegistryLink registry_{"player", {Entry::world, Entry::hero_stats, Entry::slots}};
 };
 
 }  // namespace game

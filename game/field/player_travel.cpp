@@ -2,10 +2,10 @@
 
 #include "engine/core/log.hpp"
 #include "engine/core/object.hpp"
-#include "game/core/game_script.hpp"
 #include "game/core/ids.hpp"
 #include "game/core/world_stats.hpp"
 #include "game/field/player.hpp"
+#include "game/ui/travel_fade.hpp"
 
 namespace game {
 
@@ -16,8 +16,9 @@ constexpr int32_t deep_night = 3;
 }  // namespace
 
 void player::move_spot(int32_t a) {
-    world_stats* world = h::script ? h::script->_world.get() : nullptr;
-    if (!world) return;
+    const Registry& r = registry_.get();
+    if (!r.complete) return;
+    world_stats* world = r.world.get();
     if (a < 0 || static_cast<size_t>(a) >= spot_object.size()) {
         eng::log_error("move_spot: no spot {} (the hero knows {})", a, spot_object.size());
         return;
@@ -30,6 +31,8 @@ void player::move_spot(int32_t a) {
         if (player_object_one && spot) player_object_one->set_position(spot->position());
         world->playerGPS = world->playerGPS_target;
         world->sound_play(menu_sound::travel);
+        // The move is done: the dip only covers the jump of the picture.
+        if (screen_fade) screen_fade->Play();
     }
     world->ui_clear();
     world->check_minimee();
