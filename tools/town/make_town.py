@@ -475,6 +475,20 @@ class Town:
         children += extra
         return {"objects": [obj(area_name(area), (AREA_X[area], 0), None, children)]}
 
+    def sails(self, area, hub):
+        """A panorama's turning sails (tools/art/world_areas.py draws them apart, their hub at
+        the centre of their picture, `hub` in panorama pixels): one per day phase, shown with
+        its backdrop, all turned by one animator so that they never part."""
+        pic = "areas/area%02d_sails_" % area_num(area)
+        path = area_path(area) + "/Sails"
+        self.evening.append(path + "/evening")
+        self.night.append(path + "/night")
+        x = (hub[0] - 2880) / 100 * BACKDROP_SCALE
+        y = BACKDROP_Y + (540 - hub[1]) / 100 * BACKDROP_SCALE
+        phases = [obj(p, None, [sprite(pic + p, "Background", 3 + i, (0.5, 0.5))], active=(i == 0))
+                  for i, p in enumerate(["day", "evening", "night"])]
+        return obj("Sails", (x, y), [animator("sails")], phases, scale=(BACKDROP_SCALE, BACKDROP_SCALE))
+
     def town_area(self, area):
         extra = [obj("Buildings", None, None,
                      [self.building(area, n, x) for a, n, x in BUILDINGS if a == area]),
@@ -482,6 +496,8 @@ class Town:
                      [self.person(area, n, p, x, left) for a, n, p, x, left in TOWNSPEOPLE if a == area] +
                      [self.person(area, n, p, x, left, talk=False)
                       for a, n, p, x, left in BYSTANDERS if a == area])]
+        if area == 20:
+            extra.append(self.sails(area, (1650, 260)))  # the windmill behind the scrap wall
         return self.area(area, extra)
 
     def field_area(self, area):
@@ -979,14 +995,16 @@ def animators():
         "parameters": [{"name": "movestats", "type": "float"}, trigger("attack_0"), trigger("attack_1")],
         "entry": "idle",
         "states": [
-            {"name": "idle", "length": 1.2, "loop": True, "frames": ["hero/idle_0", "hero/idle_1"]},
+            # Standing, he breathes; the other states hold his figure at its own size.
+            {"name": "idle", "length": 1.2, "loop": True, "frames": ["hero/idle_0", "hero/idle_1"],
+             "tracks": [scale_keys((0, 1, 1), (0.6, 0.99, 1.015), (1.2, 1, 1))]},
             {"name": "walk", "length": 0.6, "loop": True,
-             "frames": ["hero/walk_%d" % i for i in range(4)]},
+             "frames": ["hero/walk_%d" % i for i in range(4)], "tracks": [scale_keys((0, 1, 1))]},
             # The swing's exit releases the swing lock.
             {"name": "attack_0", "length": 0.42, "frames": ["hero/attack_a_%d" % i for i in range(3)],
-             "behaviours": [{"type": "attack_endevent"}]},
+             "tracks": [scale_keys((0, 1, 1))], "behaviours": [{"type": "attack_endevent"}]},
             {"name": "attack_1", "length": 0.42, "frames": ["hero/attack_b_%d" % i for i in range(3)],
-             "behaviours": [{"type": "attack_endevent"}]}],
+             "tracks": [scale_keys((0, 1, 1))], "behaviours": [{"type": "attack_endevent"}]}],
         "transitions": [
             {"from": "idle", "to": "walk", "conditions": [{"parameter": "movestats", "greater": 0.5}]},
             {"from": "walk", "to": "idle", "conditions": [{"parameter": "movestats", "less": 0.5}]},
@@ -1021,6 +1039,10 @@ def animators():
     out["zombie_changing"] = {"states": [{"name": "cocoon", "length": 0.8, "loop": True,
                                           "frames": ["zombie/changing_0", "zombie/changing_1"],
                                           "tracks": [breathe(0.8, 0.035)]}]}
+    # A slow even turn, on game time like every animator: it holds while the game is paused.
+    out["sails"] = {"states": [{"name": "turn", "length": 12, "loop": True, "tracks": [
+        {"property": "rotation", "path": p, "keys": [{"time": 0, "value": 0}, {"time": 12, "value": 360}]}
+        for p in ("day", "evening", "night")]}]}
     out["townsperson"] = {"states": [{"name": "idle", "length": 2.6, "loop": True,
                                       "tracks": [breathe(2.6, 0.015)]}]}
     # The piles stand scaled up: their squash keeps that scale.
