@@ -1,5 +1,5 @@
-// The title's start: the six settings it loads for the main scene, and the story screen's fit
-// to wide screens.
+// The title's start: the six settings it loads for the main scene, the story screen's fit
+// to wide screens, and its pages' slow pan.
 
 #include <gtest/gtest.h>
 
@@ -8,6 +8,7 @@
 #include "engine/store/secure_prefs.hpp"
 #include "engine/text/localization.hpp"
 #include "engine/ui/canvas.hpp"
+#include "engine/ui/rect_transform.hpp"
 #include "game/core/save_keys.hpp"
 #include "game/field/intro_script.hpp"
 #include "game/ui/language_names.hpp"
@@ -132,6 +133,31 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& c) {
         return std::to_string(c.param.width) + "x" + std::to_string(c.param.height);
     });
+
+TEST(StoryPages, TheShownPagePansItsBackdropAndFurtherItsGround) {
+    test::GameRun run;
+    load_title(run);
+    auto& title = run.find<intro_script>();
+    const auto x = [&](const char* layer) {
+        return title.intro.back()
+            ->Find(layer)
+            ->GetComponent<eng::RectTransform>()
+            ->anchoredPosition.x;
+    };
+    const float backdrop_home = x("backdrop"), ground_home = x("ground");
+    title.pop_intro->SetActive(true);
+    title.btn_intro_skip();  // shows the last page at once, as a player's skip does
+    const float backdrop = x("backdrop") - backdrop_home, ground = x("ground") - ground_home;
+    EXPECT_GT(backdrop, 0);
+    EXPECT_GT(ground, backdrop) << "the nearer layer moves the further";
+    run.frames(60 * 10);  // past the pan: as far the other way
+    EXPECT_FLOAT_EQ(x("backdrop") - backdrop_home, -backdrop);
+    EXPECT_FLOAT_EQ(x("ground") - ground_home, -ground);
+    // Shown again, it pans again from the same start.
+    title.btn_intro_back();
+    title.btn_intro_skip();
+    EXPECT_FLOAT_EQ(x("backdrop") - backdrop_home, backdrop);
+}
 
 }  // namespace
 }  // namespace game
