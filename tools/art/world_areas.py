@@ -1721,6 +1721,15 @@ def mailbox(s, x):
 
 
 # ====================================================================== output
+DRIFT_W, DRIFT_H = 520, 240  # the drifting cloud, drawn over every open sky
+
+
+def drifting_cloud(P):
+    s = Scene(P, "drift", DRIFT_W, DRIFT_H)
+    cloud(s, DRIFT_W / 2, 150, 1.0, seeded("drift", "cloud"))
+    return s.parts()
+
+
 def write_all(nums):
     every = set(nums) >= set(AREAS)
     # a run over only some areas leaves the other areas' pictures in place
@@ -1737,6 +1746,10 @@ def write_all(nums):
                              f"area {num}, the moving part \"{side}\" of its panorama — {P.name}")
         g = world_grounds.ground(num)
         folder.write(f"area{num:02d}_ground", W, 240, g[1], f"area {num} ground strip — {world_grounds.NAMES[num]}", g[0])
+    for P in PHASES:
+        defs, body = drifting_cloud(P)
+        folder.write(f"cloud_{P.name}", DRIFT_W, DRIFT_H, body,
+                     f"a cloud that drifts over the open skies, apart from the panoramas — {P.name}", defs)
     if every:
         defs, body = world_grounds.deep_night_overlay()
         folder.write("deep_night_overlay", 1920, 1080, body,

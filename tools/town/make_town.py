@@ -28,6 +28,11 @@ ANIM_DIR = os.path.join(ROOT, "data", "animators")
 HERO_Y = 3.92            # the hero's object above his feet
 BACKDROP_Y = 4.17        # centre of the backdrops: covers every camera offset (0.18-0.32)
 BACKDROP_SCALE = 1.02
+# The drifting clouds: (height, seconds to cross, share of the way done at the start). They
+# cross from beyond one end of the panorama to beyond the other, where no camera sees them
+# start again, high above every roof.
+CLOUD_DRIFTS = [(8.5, 170, 0.3), (7.7, 230, 0.75)]
+CLOUD_REACH = 33
 GROUND_BOTTOM = -1.35    # the ground strip's lower edge, below the lowest screen bottom
 WALL_X = 22.5            # wall centres; their inner faces at 22
 LIMIT_INNER = 16.4       # camera-limit zones from here outwards
@@ -472,6 +477,8 @@ class Town:
 
     def area(self, area, extra):
         children = self.backdrops(area) + [self.spot_objects(area), self.passage_objects(area)]
+        if area != 22:  # the home is indoors
+            children.append(self.clouds(area))
         children += extra
         return {"objects": [obj(area_name(area), (AREA_X[area], 0), None, children)]}
 
@@ -485,9 +492,24 @@ class Town:
         self.night.append(path + "/night")
         x = (hub[0] - 2880) / 100 * BACKDROP_SCALE
         y = BACKDROP_Y + (540 - hub[1]) / 100 * BACKDROP_SCALE
-        phases = [obj(p, None, [sprite(pic + p, "Background", 3 + i, (0.5, 0.5))], active=(i == 0))
+        phases = [obj(p, None, [sprite(pic + p, "Background", 6 + i, (0.5, 0.5))], active=(i == 0))
                   for i, p in enumerate(["day", "evening", "night"])]
         return obj("Sails", (x, y), [animator("sails")], phases, scale=(BACKDROP_SCALE, BACKDROP_SCALE))
+
+    def clouds(self, area):
+        """Clouds drifting high over an open sky, in front of the panorama's own: each is one
+        picture per day phase, moved as one by its animator (CLOUD_DRIFTS)."""
+        path = area_path(area) + "/Clouds"
+        out = []
+        for k, (height, _, _) in enumerate(CLOUD_DRIFTS):
+            name = "Cloud_%d" % k
+            self.evening.append("%s/%s/evening" % (path, name))
+            self.night.append("%s/%s/night" % (path, name))
+            phases = [obj(p, None, [sprite("areas/cloud_" + p, "Background", 3 + i, (0.5, 0.5))],
+                          active=(i == 0)) for i, p in enumerate(["day", "evening", "night"])]
+            out.append(obj(name, (0, height), [animator("cloud_drift_%d" % k)], phases,
+                           scale=(BACKDROP_SCALE, BACKDROP_SCALE)))
+        return obj("Clouds", None, None, out)
 
     def town_area(self, area):
         extra = [obj("Buildings", None, None,
@@ -1043,6 +1065,14 @@ def animators():
     out["sails"] = {"states": [{"name": "turn", "length": 12, "loop": True, "tracks": [
         {"property": "rotation", "path": p, "keys": [{"time": 0, "value": 0}, {"time": 12, "value": 360}]}
         for p in ("day", "evening", "night")]}]}
+    for k, (height, crossing, done) in enumerate(CLOUD_DRIFTS):
+        at = crossing * (1 - done)  # when it reaches the far end and starts again
+        x0 = -CLOUD_REACH + 2 * CLOUD_REACH * done
+        out["cloud_drift_%d" % k] = {"states": [{"name": "drift", "length": crossing, "loop": True, "tracks": [
+            {"property": "localPosition", "keys": [
+                {"time": 0, "value": [r(x0), height]}, {"time": r(at), "value": [CLOUD_REACH, height]},
+                {"time": r(at + 0.01), "value": [-CLOUD_REACH, height]},
+                {"time": crossing, "value": [r(x0), height]}]}]}]}
     out["townsperson"] = {"states": [{"name": "idle", "length": 2.6, "loop": True,
                                       "tracks": [breathe(2.6, 0.015)]}]}
     # The piles stand scaled up: their squash keeps that scale.
