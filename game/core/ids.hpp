@@ -1,7 +1,8 @@
 #pragma once
 // The numbers the game passes around by name: screens, sub-panels, notice kinds, effects
-// and their objects, the two sound lists, areas and spots. Scene buttons and the console
-// use the same numbers, so these values are fixed; code and tests use the names.
+// and their objects, the two sound lists, areas, spots and the tutorial's steps. Scene
+// buttons and the console use the same numbers, so these values are fixed; code and tests
+// use the names.
 //
 //   world.ui_enter(screen::bag);
 //   world.effect_systemtext(notice::money);
@@ -111,8 +112,9 @@ inline constexpr int32_t coins = 30;       ///< too few coins for a diamond
 inline constexpr int32_t daily_tips = 31;  ///< a daily reward is opened
 inline constexpr int32_t daily2 = 32;      ///< 32 to 37: the daily words of days 2 to 7
 inline constexpr int32_t daily7 = 37;
-inline constexpr int32_t drop_tips = 39;  ///< nothing to drop on the home pocket screen
-inline constexpr int32_t feed_tips = 40;  ///< feeding is asked for where it cannot be done
+inline constexpr int32_t drop_tips = 39;     ///< nothing to drop on the home pocket screen
+inline constexpr int32_t feed_tips = 40;     ///< feeding is asked for where it cannot be done
+inline constexpr int32_t deliver_tips = 41;  ///< the cart holds nothing a machine's upgrade needs
 }  // namespace notice
 
 /// world_stats::effect(n); any other n does nothing.
@@ -164,11 +166,13 @@ namespace effect_sound {
 inline constexpr int32_t notice = 0;  ///< also the day's end away from home
 inline constexpr int32_t damage = 1;
 inline constexpr int32_t celebration = 2;  ///< also the level-up
+inline constexpr int32_t collapse = 3;     ///< also a cookie that wins nothing
 inline constexpr int32_t money = 4;        ///< coins and diamonds
 inline constexpr int32_t fever = 5;
 inline constexpr int32_t hit = 6;           ///< a swing hits a pile, monster or machine
 inline constexpr int32_t critical_hit = 7;  ///< also a machine's lucky hit
 inline constexpr int32_t broken = 8;        ///< a pile or monster breaks
+inline constexpr int32_t cookie_win = 9;
 }  // namespace effect_sound
 
 /// world_stats::playerGPS.
@@ -188,5 +192,18 @@ inline constexpr int32_t shelter_morning = 23;
 inline constexpr int32_t station_way_in = 70;  ///< shut in deep night
 inline constexpr int32_t home = 77;
 }  // namespace spot
+
+/// singletone::On_tutorial: the tutorial's steps, each named after what completes it.
+namespace tutorial_step {
+inline constexpr int32_t practice_pile = 0;
+inline constexpr int32_t generator = 1;  ///< repairs machine 2
+inline constexpr int32_t medicine = 2;   ///< repairs machine 1
+inline constexpr int32_t coins = 3;      ///< repairs machine 0
+inline constexpr int32_t first_change = 4;
+inline constexpr int32_t diary = 5;  ///< also opens the way out of the house
+inline constexpr int32_t junk_sale = 6;
+inline constexpr int32_t home_ticket = 7;
+inline constexpr int32_t finished = 8;
+}  // namespace tutorial_step
 
 }  // namespace game

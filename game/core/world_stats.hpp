@@ -29,6 +29,7 @@
 #include "engine/reflect/type.hpp"
 #include "engine/routine/routine.hpp"
 #include "engine/text/localization.hpp"
+#include "game/core/registry.hpp"
 #include "game/ui/talk_target.hpp"
 
 namespace eng {
@@ -265,7 +266,6 @@ public:
     eng::Ref<eng::Animator> anim_effect_03;
     eng::Ref<eng::Animator> anim_effect_04;
     eng::Ref<eng::Animator> anim_effect_05;
-    // WAITS-FOR(shops): cookie_animObject set in the scene with the fortune cookie
     eng::Ref<eng::Object> cookie_animObject;  ///< the fortune cookie's animation
     eng::Ref<eng::Animator> cookie_anim;
     eng::Ref<eng::Text> effect_text;  ///< the notice line
@@ -285,6 +285,10 @@ public:
     /// Takes the effect animators from their objects; start-up runs it before any effect.
     void effect_start();
     static void describe_notices(eng::TypeBuilder<world_stats>& t);
+
+    // ---- The tutorial (game/field/tutorial_repair.cpp) ----
+    /// A scene button's way through the tutorial's first step: as if the practice pile broke.
+    void AddDrinkTuto();
 
     // ---- Swings, fever and the stats panel (game/field/world_swing.cpp, world_fever.cpp,
     // world_stats_info.cpp) ----
@@ -474,21 +478,21 @@ public:
     float carried_weight() const;
     static void describe_inventory(eng::TypeBuilder<world_stats>& t);
 
-    /// The registry's components the world works with, taken from h::script once, when the
-    /// world starts (every component is awake by then) or is first used before that. A
-    /// missing one is logged by name and the world does not start; once started, it relies
-    /// on every one.
-    struct Registry {
-        eng::Ref<player> hero;
-        eng::Ref<player_stats> hero_stats;
-        eng::Ref<all_stats> tables;
-        eng::Ref<inven_stats> slots;
-        eng::Ref<quest_stats> quests;
-        eng::Ref<Tutorial_script> tutorial;
-        eng::Ref<battle_script> battle;
-        bool complete = false;  ///< every one was set
-    };
-    const Registry& registry();
+    // ---- The fortune cookie (economy/fortune_cookie.cpp) ----
+    bool cookie_choice = false;  ///< the even-odds cup was taken
+    /// The coins paid for the cookie that is being cracked, 0 while none is: the result pays
+    /// on this, whatever tier is selected meanwhile.
+    int32_t cookie_bet = 0;
+    /// Cup 0 wins double at even odds, cup 1 triple at one in three: pays and cracks.
+    void btn_cookie_choice(int32_t cup);
+    /// The draw, once the cookie's animation has ended.
+    void cookie_result_event();
+    static void describe_cookie(eng::TypeBuilder<world_stats>& t);
+
+    /// The registry's components the world works with, taken once, when the world starts
+    /// or is first used before that. Without every one the world does not start; once
+    /// started, it relies on every one.
+    const Registry& registry() const;
 
     void Awake() override;
     void Start() override;
@@ -538,8 +542,9 @@ private:
     void come_back();
 
     bool wide_fitted_ = false;  ///< FitScreen has scaled the groups once
-    Registry registry_;
-    bool registry_taken_ = false;
+    RegistryLink registry_{"world_stats",
+                           {Entry::hero, Entry::hero_stats, Entry::tables, Entry::slots,
+                            Entry::shops, Entry::quests, Entry::tutorial, Entry::battle}};
 
     /// The loads of start-up steps 0 to 2 have run: the state is the saved one, so it may
     /// be saved again.

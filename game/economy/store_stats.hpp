@@ -1,5 +1,5 @@
 #pragma once
-// The town's shop counters, reached as h::script->_store_stats: the four item counters and
+// The town's shop counters, reached as the registry's shops: the four item counters and
 // the pub (shop_counters.cpp), the junk shop's sales (junk_shop.cpp); how many pocket
 // slots take purchases; and the bag's slot selection with its drop dialog
 // (store_selection.cpp).
@@ -12,6 +12,7 @@
 #include "engine/core/component.hpp"
 #include "engine/core/ref.hpp"
 #include "engine/reflect/describe.hpp"
+#include "game/core/registry.hpp"
 
 namespace eng {
 class Image;
@@ -70,10 +71,20 @@ public:
     std::vector<eng::Ref<eng::Object>> target_map;
     int32_t target_num_map = -1;
 
+    // The training hall: one highlight per skill, the skill selected, its caption.
+    std::vector<eng::Ref<eng::Object>> target_status;
+    int32_t target_num_status = -1;
+    eng::Ref<eng::Text> text_price_status;
+
+    // The fortune cookie: one highlight per price tier, the tier selected.
+    std::vector<eng::Ref<eng::Object>> target_cookie;
+    int32_t target_num_cookie = -1;
+
     // The vaccine machine: one highlight per kind, the kind selected, the kind last made.
     std::vector<eng::Ref<eng::Object>> target_vaccine;
     int32_t target_num_vaccine = -1;
     int32_t thisTargetVaccinNum = 0;
+    eng::Ref<eng::Object> closeBtn;  ///< shown by a vaccine made once the tutorial's end is done
 
     // Trades with the food-buying boy and the coin changer in this run (never saved).
     int32_t sell_food_time = 0;
@@ -109,6 +120,16 @@ public:
     void check_sot_button();  ///< also run as the cart shop opens
     void buy_sot_item();      ///< buys the selected cart, or switches to it when owned
 
+    void click_target_status(int32_t i);
+    void upgrade_status();  ///< a step of the selected skill, as the hero panel's button
+    void show_status_price();
+
+    void click_target_cookie(int32_t i);
+    /// Opens the cup choice when the tier can be paid; nothing is paid yet.
+    void buy_cookie();
+    /// The selected tier's price, or -1 before a tier is chosen.
+    int32_t cookie_price() const;
+
     void click_target_map(int32_t i);
     void buy_map_teleport();
     void teleport_bought();
@@ -117,6 +138,10 @@ public:
     void click_target_vaccine(int32_t kind);
     /// Pays for the selected vaccine and starts the zombie's change.
     void make_vaccine();
+    /// Asks for the advertisement whose reward is MakeVaccineAgain.
+    void WatchAndToVaccin();
+    /// The last vaccine's change once more, unpaid: the advertisement's reward.
+    void MakeVaccineAgain();
 
     void btn_use_pocket();  ///< the selected pocket item on the hero
     void btn_use_pocket_HP(pocket& slot);
@@ -152,9 +177,22 @@ public:
     /// Takes only the missing amounts of the level's two materials from the inventory.
     void btn_machine_upgrade_sub(int32_t machine);
     void check_machine_levelup(int32_t machine);
+
+private:
+    RegistryLink registry_{"store_stats",
+                           {Entry::world, Entry::hero, Entry::hero_stats, Entry::tables,
+                            Entry::slots, Entry::quests, Entry::tutorial}};
 };
 
 /// The junk shop's factor on a sale: the hero's level below 2, else half of it.
 int32_t junk_level_factor(int32_t level);
+
+/// A counter's selection moving from entry `selected` to entry `next`: the old highlight
+/// goes, the new one shows (numbers without a highlight are passed over), `selected` = next.
+void move_highlight(const std::vector<eng::Ref<eng::Object>>& highlights, int32_t& selected,
+                    int32_t next);
+
+/// Of the generator's charge, whatever the vaccine.
+inline constexpr float vaccine_charge = 400;
 
 }  // namespace game
