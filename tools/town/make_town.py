@@ -861,12 +861,21 @@ def money():
 
 def menu():
     # each button opens its screen (data/scenes/main/screens/README.md); 18 leads to the settings page.
-    # The diary comes last: it stays hidden until the tutorial reaches it, and leaves no gap.
+    # The others stand in a column down the right edge; the diary comes last: it stays hidden
+    # until the tutorial reaches it, and leaves no gap. The settings button stands in the top
+    # row, left of the counters, over the sky: in the column it lay on the shelter's round
+    # sign while the hero shops at the stall.
     buttons = [("Bag", "hud/icon_bag", 14), ("Quests", "hud/icon_quest", 13), ("Hero", "hud/icon_stats", 19),
                ("Settings", "hud/icon_settings", 18), ("Diary", "hud/icon_diary", 25)]
     k = 0.7
     out = []
-    for i, (name, icon, screen) in enumerate(buttons):
+    column = 0
+    for name, icon, screen in buttons:
+        if name == "Settings":
+            place = rect((-300 / k, -130 / k), (120, 120), (1, 1), (1, 1))
+        else:
+            i, column = column, column + 1
+            place = rect((-30 / k, -200 / k - 136 * i), (120, 120), (1, 1), (1, 1))
         children = [w("Icon", rect((0, 6), (96, 96)), [image(icon)])]
         if name in ("Diary", "Quests"):
             # the diary's new-form badge; the quests' badge of a waiting reward
@@ -875,8 +884,7 @@ def menu():
         if name == "Hero":   # player_stats.icon_levelup: a skill step can be paid
             children.append(w("LevelUp", rect((-8, -8), (48, 48), (1, 1), (0.5, 0.5)), [image("ui/badge_new")],
                               active=False))
-        out.append(w(name, rect((-30 / k, -200 / k - 136 * i), (120, 120), (1, 1), (1, 1)),
-                     [image("ui/button_icon", target=True), open_screen_button(screen)], children))
+        out.append(w(name, place, [image("ui/button_icon", target=True), open_screen_button(screen)], children))
         if name == "Diary":   # the tutorial's sign at the diary, left of its button
             out.append(pointer("Sign_5_diary", "ui/arrow_right",
                                rect((-30 / k - 140, -200 / k - 136 * i - 60), (100, 100), (1, 1), (1, 0.5))))
