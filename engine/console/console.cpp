@@ -26,6 +26,7 @@ const Console::Op* Console::find_op(std::string_view name) {
         {"click", &Console::click},
         {"pointer", &Console::pointer},
         {"axis", &Console::axis},
+        {"action", &Console::action},
         {"key", &Console::key},
         {"find", &Console::find},
         {"events", &Console::events},

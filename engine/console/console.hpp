@@ -63,6 +63,7 @@ private:
     Value click(const nlohmann::json& r);
     Value pointer(const nlohmann::json& r);
     Value axis(const nlohmann::json& r);
+    Value action(const nlohmann::json& r);
     Value key(const nlohmann::json& r);
     // Scripted services and records.
     Value events(const nlohmann::json& r);

@@ -1,5 +1,5 @@
-// Requests that stand in for the player's hands: the keyboard axis, the back key, taps
-// and pointer events on widgets.
+// Requests that stand in for the player's hands: the keyboard axis, the action key, the
+// back key, taps and pointer events on widgets.
 
 #include "engine/console/console.hpp"
 #include "engine/console/request_args.hpp"
@@ -27,6 +27,13 @@ Console::Value Console::axis(const json& r) {
     const double value = RequestArgs(r, {"value"}).number("value");
     if (value != -1 && value != 0 && value != 1) RequestArgs::wrong("value", "must be -1, 0 or 1");
     engine_.input().set_axis(static_cast<float>(value));
+    return std::nullopt;
+}
+
+Console::Value Console::action(const json& r) {
+    const json& held = RequestArgs(r, {"held"}).need("held");
+    if (!held.is_boolean()) RequestArgs::wrong("held", "must be true or false");
+    engine_.input().set_action(held.get<bool>());
     return std::nullopt;
 }
 

@@ -19,9 +19,42 @@ constexpr int64_t max_frames = 60 * 60 * 60 * 36;
 }  // namespace
 
 Console::Value Console::frames(const json& r) {
-    const int64_t n = RequestArgs(r, {"n"}).integer("n", 0, max_frames);
-    for (int64_t i = 0; i < n; ++i) engine_.frame();
-    return std::nullopt;
+    RequestArgs args(r, {"n", "until"});
+    const int64_t n = args.integer("n", 0, max_frames);
+    if (!args.has("until")) {
+        for (int64_t i = 0; i < n; ++i) engine_.frame();
+        return std::nullopt;
+    }
+    // Frames until what the player watches for shows up: a QA script walks "until the
+    // action button turns into enter" as a player would, without counting frames ahead.
+    const json& until = args.need("until");
+    if (!until.is_object() || until.size() != 2 || !until.contains("path") ||
+        !until["path"].is_string() || !until.contains("value"))
+        RequestArgs::wrong("until", "must be {\"path\": P, \"value\": V}");
+    const std::string path = until["path"].get<std::string>();
+    const json& want = until["value"];
+    // A path that names nothing yet (the scene still loading, a screen not built) is
+    // waited for like a value that is not there yet.
+    std::string found;
+    const auto holds = [&] {
+        try {
+            const json value = paths_.read(paths_.resolve(path));
+            if (value == want) return true;
+            found = "it is " + value.dump();
+        } catch (const RequestError& e) {
+            found = e.what();
+        }
+        return false;
+    };
+    int64_t run = 0;
+    for (bool reached = holds(); !reached; reached = holds()) {
+        if (run == n)
+            throw RequestError(path + " was not " + want.dump() + " after " + std::to_string(n) +
+                               " frames (" + found + ")");
+        engine_.frame();
+        ++run;
+    }
+    return json(run);
 }
 
 Console::Value Console::seconds(const json& r) {

@@ -52,6 +52,8 @@ struct DrawText {
     bool wrap = true;
     bool rich = true;
     float line_spacing = 1;
+    Color outline{0, 0, 0, 0};  ///< opaque parts only: the text's alpha fades it
+    float outline_width = 0;    ///< pixels; none at 0
 };
 
 struct DrawCommand {

@@ -69,6 +69,7 @@ Painter::Painter(SDL_Renderer* renderer, RenderStats& stats, AtlasShape atlas, S
                                 : std::optional<TextureAtlas>(std::in_place, renderer, atlas)),
       white_(make_white(renderer, atlas_ ? &*atlas_ : nullptr)),
       pictures_(renderer, stats, atlas_ ? &*atlas_ : nullptr),
+      stats_(stats),
       texts_(renderer, stats, atlas_ ? &*atlas_ : nullptr) {
     // A GPU tints, fades and turns for nothing, and switching targets would cost it.
     if (!atlas_) bakery_.emplace(stats);
@@ -121,11 +122,14 @@ void Painter::draw(const DrawList& list, const Assets& assets, Rasters rasters) 
     SDL_RenderClear(renderer_);
     if (atlas_) atlas_->begin_frame();
     if (bakery_) bakery_->begin_frame();
-    for (const DrawCommand& c : list.commands) {
+    stats_.smallest_text = RenderStats{}.smallest_text;
+    stats_.smallest_text_command = -1;
+    for (size_t i = 0; i < list.commands.size(); ++i) {
+        const DrawCommand& c = list.commands[i];
         if (c.kind == DrawCommand::Kind::Sprite)
             sprite(c.sprite);
         else
-            text(c.text);
+            text(c.text, static_cast<int>(i));
     }
 }
 
@@ -295,7 +299,7 @@ void Painter::triangles(const CachedTexture& from, const std::vector<Vec2>& fan,
                        indices.data(), static_cast<int>(indices.size()));
 }
 
-void Painter::text(const DrawText& t) {
+void Painter::text(const DrawText& t, int command) {
     if (t.color.a <= 0 || t.text.empty()) return;
     const CachedTexture& block = texts_.get(t);
     if (!block.texture()) return;
@@ -304,6 +308,10 @@ void Painter::text(const DrawText& t) {
     const float fit = !t.wrap && t.box.w > 0 && static_cast<float>(block.width) > t.box.w
                           ? t.box.w / static_cast<float>(block.width)
                           : 1.0f;
+    if (t.font_size * fit < stats_.smallest_text) {
+        stats_.smallest_text = t.font_size * fit;
+        stats_.smallest_text_command = command;
+    }
     const float width = static_cast<float>(block.width) * fit;
     const float height = static_cast<float>(block.height) * fit;
     const float free_x = t.box.w - width;

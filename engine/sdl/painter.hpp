@@ -55,7 +55,8 @@ private:
     /// Turned or radially filled: the shown part (a fan in the unit square) as triangles.
     void triangles(const CachedTexture& from, const std::vector<Vec2>& fan, const Rect& dst,
                    float rotation, SDL_Color tint, SDL_BlendMode blend);
-    void text(const DrawText& t);
+    /// `command`: its index in the list, noted when it is the smallest text yet.
+    void text(const DrawText& t, int command);
     /// The texture `from` is drawn from, its atlas page noted as drawn.
     SDL_Texture* source(const CachedTexture& from);
     /// The pixels the software renderer draws into; null for a GPU.
@@ -69,6 +70,7 @@ private:
     std::optional<TextureAtlas> atlas_;  ///< GPU renderers only
     CachedTexture white_;
     PictureCache pictures_;
+    RenderStats& stats_;
     TextRenderer texts_;
     std::optional<SpriteBakery> bakery_;  ///< the software renderer only
 };

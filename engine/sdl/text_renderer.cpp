@@ -46,8 +46,20 @@ void composite(SDL_Surface* dst, SDL_Surface* src, int x, int y) {
 
 struct RenderedRun {
     Surface surface;
+    Surface ring;  ///< the run's outline, `outline` pixels wider on every side; may be null
     int face;
 };
+
+Surface argb(Surface s) {
+    if (s && s->format->format != SDL_PIXELFORMAT_ARGB8888)
+        s.reset(SDL_ConvertSurfaceFormat(s.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+    return s;
+}
+
+uint32_t rgba_of(Color c) {
+    return static_cast<uint32_t>(to_byte(c.r)) << 24 | static_cast<uint32_t>(to_byte(c.g)) << 16 |
+           static_cast<uint32_t>(to_byte(c.b)) << 8 | to_byte(c.a);
+}
 
 }  // namespace
 
@@ -62,6 +74,8 @@ size_t TextRenderer::KeyHash::operator()(const Key& k) const {
     mix(static_cast<size_t>(k.wrap_width));
     mix(static_cast<size_t>(k.column));
     mix(std::hash<float>()(k.line_spacing));
+    mix(k.outline_rgba);
+    mix(static_cast<size_t>(k.outline_pixels));
     return h;
 }
 
@@ -70,6 +84,9 @@ TextRenderer::TextRenderer(SDL_Renderer* renderer, RenderStats& stats, TextureAt
 
 const CachedTexture& TextRenderer::get(const DrawText& text) {
     const int pixels = std::max(1, static_cast<int>(std::lround(text.font_size)));
+    const int outline = text.outline.a > 0 && text.outline_width > 0
+                            ? std::max(1, static_cast<int>(std::lround(text.outline_width)))
+                            : 0;
     const Key key{text.text,
                   text.font,
                   text.language,
@@ -80,15 +97,18 @@ const CachedTexture& TextRenderer::get(const DrawText& text) {
                                         to_byte(text.color.b)),
                   text.wrap ? static_cast<int>(std::lround(text.box.w)) : -1,
                   align_column(text.align),
-                  text.line_spacing};
+                  text.line_spacing,
+                  outline ? rgba_of(text.outline) : 0,
+                  outline};
     if (const CachedTexture* hit = cache_.find(key)) return *hit;
     ++stats_.text_renders;
     CachedTexture made;
-    if (Surface block = render(text, pixels)) made = to_cached_texture(renderer_, atlas_, *block);
+    if (Surface block = render(text, pixels, outline))
+        made = to_cached_texture(renderer_, atlas_, *block);
     return cache_.insert(key, std::move(made));
 }
 
-Surface TextRenderer::render(const DrawText& text, int pixels) {
+Surface TextRenderer::render(const DrawText& text, int pixels, int outline) {
     const FontRequest request{text.font, text.bold, text.language};
     const Color base{text.color.r, text.color.g, text.color.b, 1};
     const auto spans =
@@ -124,36 +144,52 @@ Surface TextRenderer::render(const DrawText& text, int pixels) {
     }
     const int step = std::max(1, static_cast<int>(std::lround(skip * text.line_spacing)));
 
+    const SDL_Color outline_color = to_sdl(text.outline);
     std::vector<std::vector<RenderedRun>> rendered(lines.size());
     std::vector<int> widths(lines.size(), 0);
     for (size_t i = 0; i < lines.size(); ++i)
         for (const LayoutRun& run : lines[i].runs) {
-            const SDL_Color color = to_sdl(run.color);
-            Surface s(
-                TTF_RenderUTF8_Blended(fonts_.font(run.face, pixels), run.text.c_str(), color));
+            TTF_Font* font = fonts_.font(run.face, pixels);
+            Surface s =
+                argb(Surface(TTF_RenderUTF8_Blended(font, run.text.c_str(), to_sdl(run.color))));
             if (!s) continue;
-            if (s->format->format != SDL_PIXELFORMAT_ARGB8888)
-                s.reset(SDL_ConvertSurfaceFormat(s.get(), SDL_PIXELFORMAT_ARGB8888, 0));
-            if (!s) continue;
+            Surface ring;
+            if (outline > 0) {
+                // The font is shared: its outline is set only for this one rasterisation.
+                TTF_SetFontOutline(font, outline);
+                ring = argb(Surface(TTF_RenderUTF8_Blended(font, run.text.c_str(), outline_color)));
+                TTF_SetFontOutline(font, 0);
+            }
             widths[i] += s->w;
-            rendered[i].push_back({std::move(s), run.face});
+            rendered[i].push_back({std::move(s), std::move(ring), run.face});
         }
 
-    const int width = std::min(max_block, *std::max_element(widths.begin(), widths.end()));
-    const int height =
-        std::min(max_block, static_cast<int>(lines.size() - 1) * step + ascent - descent);
+    const int width =
+        std::min(max_block, *std::max_element(widths.begin(), widths.end()) + 2 * outline);
+    const int height = std::min(
+        max_block, static_cast<int>(lines.size() - 1) * step + ascent - descent + 2 * outline);
     if (width <= 0 || height <= 0) return nullptr;
     Surface block(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
     if (!block) return nullptr;
     SDL_FillRect(block.get(), nullptr, 0);
     const int column = align_column(text.align);
-    for (size_t i = 0; i < rendered.size(); ++i) {
-        int x = column == 0 ? 0 : column == 1 ? (width - widths[i]) / 2 : width - widths[i];
-        const int baseline = static_cast<int>(i) * step + ascent;
-        for (const RenderedRun& run : rendered[i]) {
-            composite(block.get(), run.surface.get(), x,
-                      baseline - TTF_FontAscent(fonts_.font(run.face, pixels)));
-            x += run.surface->w;
+    // Every ring first, so that no ring of a run lies over the glyphs of its neighbour.
+    for (const bool rings : {true, false}) {
+        if (rings && outline == 0) continue;
+        for (size_t i = 0; i < rendered.size(); ++i) {
+            const int inner = width - 2 * outline;
+            int x = outline + (column == 0   ? 0
+                               : column == 1 ? (inner - widths[i]) / 2
+                                             : inner - widths[i]);
+            const int baseline = static_cast<int>(i) * step + ascent + outline;
+            for (const RenderedRun& run : rendered[i]) {
+                const int top = baseline - TTF_FontAscent(fonts_.font(run.face, pixels));
+                if (!rings)
+                    composite(block.get(), run.surface.get(), x, top);
+                else if (run.ring)
+                    composite(block.get(), run.ring.get(), x - outline, top - outline);
+                x += run.surface->w;
+            }
         }
     }
     return block;

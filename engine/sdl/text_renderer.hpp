@@ -2,6 +2,7 @@
 // Text blocks as textures: a draw command's text is parsed for colour tags, laid out in its
 // box's width and rasterised once, then drawn from the cache while it stays the same. The
 // block's colours are baked in but not its alpha, so a fading text is not rasterised again.
+// An outline is baked under the glyphs, and the block grows by its width on every side.
 // Given an atlas, small blocks are placed on its pages.
 
 #include <string>
@@ -41,13 +42,15 @@ private:
         int wrap_width;  ///< -1 without wrapping
         int column;      ///< 0 left, 1 centre, 2 right
         float line_spacing;
+        uint32_t outline_rgba;
+        int outline_pixels;  ///< 0 without an outline
         friend bool operator==(const Key&, const Key&) = default;
     };
     struct KeyHash {
         size_t operator()(const Key& k) const;
     };
 
-    Surface render(const DrawText& text, int pixels);
+    Surface render(const DrawText& text, int pixels, int outline);
 
     SDL_Renderer* renderer_;
     RenderStats& stats_;

@@ -13,6 +13,8 @@ ENG_DESCRIBE(Text, Graphic) {
     t.field("font", &Text::font);
     t.field("fontStyle", &Text::fontStyle);
     t.field("lineSpacing", &Text::lineSpacing);
+    t.field("outline", &Text::outline);
+    t.field("outlineWidth", &Text::outlineWidth);
 }
 
 void Text::paint(const WidgetFrame& frame, float alpha, PaintContext& context) const {
@@ -32,6 +34,10 @@ void Text::paint(const WidgetFrame& frame, float alpha, PaintContext& context) c
     t.wrap = wrap;
     t.rich = richText;
     t.line_spacing = lineSpacing;
+    if (outline.a > 0 && outlineWidth > 0) {
+        t.outline = outline;
+        t.outline_width = outlineWidth * std::abs(frame.scale.y);
+    }
     context.out.commands.push_back(std::move(command));
 }
 

@@ -3,6 +3,8 @@
 // <color=#RRGGBBAA> … </color>) stay in `text` and are drawn by the backend when richText
 // is on. Sizes are canvas units, so texts scale with their canvas. Texts do not take the
 // pointer unless raycastTarget is set: a label over a button lets the tap reach the button.
+// An outline (a colour and a width) rings every glyph, so coloured or white words read on
+// any backdrop; it is drawn under the text and fades with it.
 
 #include <cstdint>
 #include <string>
@@ -35,7 +37,9 @@ class Text : public Graphic {
     bool richText = true;  ///< colour tags are drawn, not shown
     Font font;             ///< family; empty for the default
     FontStyle fontStyle = FontStyle::Normal;
-    float lineSpacing = 1;  ///< times the font's line height
+    float lineSpacing = 1;      ///< times the font's line height
+    Color outline{0, 0, 0, 0};  ///< ring around the glyphs; none while transparent
+    float outlineWidth = 0;     ///< canvas units; none at 0
 
     void paint(const WidgetFrame& frame, float alpha, PaintContext& context) const override;
 };

@@ -1,8 +1,11 @@
 // Texts drawn off-screen: where the ink falls for each alignment, Chinese glyphs from the
-// fallback font, colour tags, wrapping, sizes, and a cache that makes a steady screen free.
+// fallback font, colour tags, outlines, wrapping, sizes, the smallest text a frame drew, and a
+// cache that makes a steady screen free.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
+#include <vector>
 
 #include "sdl_test_support.hpp"
 
@@ -118,6 +121,96 @@ TEST(TextColourTags, PlainTextShowsTagsLiterally) {
     EXPECT_LT(shown.r / shown.count - shown.g / shown.count, 20);
 }
 
+bool is_red(Rgba8 c) {
+    return c.r > 120 && c.g < 60 && c.b < 60;
+}
+
+int count_of(const SdlOffscreenRenderer& frame, bool (*wanted)(Rgba8)) {
+    int n = 0;
+    for (int y = 0; y < offscreen_size.height; ++y)
+        for (int x = 0; x < offscreen_size.width; ++x) n += wanted(frame.pixel(x, y));
+    return n;
+}
+
+TEST(TextOutline, RingsTheGlyphsInItsColourAndFadesWithTheText) {
+    DrawText plain = text("Hag", TextAlign::MiddleCenter, 32);
+    const Ink bare = ink(draw({command(plain)}));
+    EXPECT_EQ(count_of(offscreen(), is_red), 0);
+
+    DrawText ringed = plain;
+    ringed.outline = {1, 0, 0, 1};
+    ringed.outline_width = 3;
+    const Ink k = ink(draw({command(ringed)}));
+    const int red = count_of(offscreen(), is_red);
+    EXPECT_GT(red, bare.count / 2) << "a ring as wide as three pixels around every glyph";
+    // The ring widens the ink on every side; the white glyphs still lie on top.
+    EXPECT_LE(k.left, bare.left - 2);
+    EXPECT_GE(k.right, bare.right + 2);
+    EXPECT_LE(k.top, bare.top - 2);
+    EXPECT_GE(k.bottom, bare.bottom + 2);
+    int white = 0;
+    for (int y = 0; y < offscreen_size.height; ++y)
+        for (int x = 0; x < offscreen_size.width; ++x) {
+            const Rgba8 c = offscreen().pixel(x, y);
+            white += c.r > 230 && c.g > 230 && c.b > 230;
+        }
+    EXPECT_GT(white, bare.count / 3);
+
+    ringed.color.a = 0.5f;
+    draw({command(ringed)});
+    long faded_red = 0;
+    int n = 0;
+    for (int y = 0; y < offscreen_size.height; ++y)
+        for (int x = 0; x < offscreen_size.width; ++x) {
+            const Rgba8 c = offscreen().pixel(x, y);
+            if (c.r > 60 && c.g < 30) faded_red += c.r, ++n;
+        }
+    ASSERT_GT(n, 0);
+    EXPECT_LT(faded_red / n, 150) << "the ring fades with the text";
+}
+
+TEST(TextOutline, ATransparentOrZeroWidthOutlineDrawsNothing) {
+    DrawText t = text("Hag", TextAlign::MiddleCenter, 32);
+    t.outline = {1, 0, 0, 0};
+    t.outline_width = 3;
+    draw({command(t)});
+    EXPECT_EQ(count_of(offscreen(), is_red), 0);
+    t.outline = {1, 0, 0, 1};
+    t.outline_width = 0;
+    draw({command(t)});
+    EXPECT_EQ(count_of(offscreen(), is_red), 0);
+}
+
+TEST(TextSmallest, TheFrameNotesItsSmallestTextAsDrawn) {
+    DrawText narrowed = text("a line far too long for its box", TextAlign::UpperLeft, 24);
+    narrowed.wrap = false;
+    const struct Case {
+        const char* name;
+        std::vector<DrawCommand> commands;
+        float low, high;
+        int command;
+    } cases[] = {
+        {"sizes as given",
+         {command(text("big", {}, 30)), command(text("small", {}, 18))},
+         18,
+         18,
+         1},
+        {"a narrowed line", {command(text("big", {}, 20)), command(narrowed)}, 1, 19, 1},
+        {"no text",
+         {},
+         std::numeric_limits<float>::infinity(),
+         std::numeric_limits<float>::infinity(),
+         -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const RenderStats& stats = draw(c.commands).stats();
+        EXPECT_GE(stats.smallest_text, c.low);
+        EXPECT_LE(stats.smallest_text, c.high);
+        EXPECT_EQ(stats.smallest_text_command, c.command);
+    }
+}
+
 TEST(TextLayout, WrapsWithinTheBoxWidthAndNarrowsALineThatMayNotWrap) {
     const std::string words = "wrap these words inside the box";
     const Ink wrapped = ink(draw({command(text(words))}));
@@ -163,6 +256,21 @@ TEST(TextCache, ASteadyScreenRendersNoNewText) {
     const int64_t before = offscreen().stats().text_renders;
     draw(frame);
     EXPECT_EQ(offscreen().stats().text_renders, before);
+}
+
+TEST(TextCache, AnOutlineIsPartOfTheText) {
+    DrawText t = text("outlined");
+    t.outline = {0, 0, 0, 1};
+    t.outline_width = 2;
+    draw({command(t)});
+    const int64_t before = offscreen().stats().text_renders;
+    draw({command(t)});
+    EXPECT_EQ(offscreen().stats().text_renders, before);
+    t.outline = {1, 0, 0, 1};
+    draw({command(t)});
+    t.outline_width = 3;
+    draw({command(t)});
+    EXPECT_EQ(offscreen().stats().text_renders, before + 2);
 }
 
 TEST(TextCache, FadingReusesTheTextButRecolouringRendersIt) {

@@ -39,6 +39,8 @@ ENG_DESCRIBE(ProbeSettings, void) {
 void ConsoleProbe::Update() {
     ++updates;
     axis_seen = engine().input().axis();
+    action_held_seen = engine().input().action_held();
+    if (engine().input().action_pressed()) ++action_presses;
     if (engine().input().back_pressed()) ++backs;
 }
 
@@ -117,6 +119,8 @@ ENG_DESCRIBE(ConsoleProbe, Component) {
     t.field("peer", &ConsoleProbe::peer);
     t.field("updates", &ConsoleProbe::updates);
     t.field("axis_seen", &ConsoleProbe::axis_seen);
+    t.field("action_held_seen", &ConsoleProbe::action_held_seen);
+    t.field("action_presses", &ConsoleProbe::action_presses);
     t.field("backs", &ConsoleProbe::backs);
     t.field("pauses", &ConsoleProbe::pauses);
     t.field("quits", &ConsoleProbe::quits);

@@ -76,6 +76,8 @@ struct ConsoleProbe : Component {
     // What the engine did to it.
     int32_t updates = 0;
     float axis_seen = 0;
+    bool action_held_seen = false;
+    int32_t action_presses = 0;
     int32_t backs = 0;
     std::vector<int32_t> pauses;
     int32_t quits = 0;
