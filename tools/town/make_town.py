@@ -160,7 +160,14 @@ FIXED_SPOTS = {
     (21, "bunk"): 23,    # the morning after a night in the shelter
     (22, "none"): 0,     # "no passage": never travelled to; in the room, should it ever be
 }
-NAMED_SPOT_X = {(22, "room"): -15.0, (20, "centre"): 0.0, (21, "bunk"): 10.5, (22, "none"): -15.4}
+# Home: she sits in the middle of the room's rug (x = 1200 of the 5760-pixel ground strip,
+# tools/art/world_grounds.py), and the room spot, where the hero lands at home, lies far
+# enough to her right that the cart he pulls, behind him whichever way he faces, never
+# covers her; her feeding station stands just past the cart's reach on the other side.
+ZOMBIE_X = round((1200 - 2880) / 100 * BACKDROP_SCALE, 2)
+ROOM_SPOT_X = -12.8
+FEEDER_X = -8.2
+NAMED_SPOT_X = {(22, "room"): ROOM_SPOT_X, (20, "centre"): 0.0, (21, "bunk"): 10.5, (22, "none"): -15.4}
 SPOT_COUNT = 84
 
 # Buildings: (area, talk-target name, x); they stand on the kerb behind the walkway.
@@ -243,7 +250,7 @@ FIELD = {
 # The tutorial's signs (x, the arrow's foot): over the practice pile, the three wrecks, the
 # vaccine machine, the zombie's board, the way out and the junk shop.
 HOME_SIGNS = [("Sign_0_pile", 1.6, 1.9), ("Sign_1_generator", 13.6, 3.4), ("Sign_2_drug", 10.7, 4.0),
-              ("Sign_3_gold", 7.6, 4.8), ("Sign_4_vaccine", -5.0, 3.9), ("Sign_4_wait", -13.0, 4.3),
+              ("Sign_3_gold", 7.6, 4.8), ("Sign_4_vaccine", -5.0, 3.9), ("Sign_4_wait", ZOMBIE_X, 4.3),
               ("Sign_6_way_out", 19.6, 5.0)]
 STREET_SIGNS = [("Sign_6_junk_shop", -13.6, 5.8)]
 
@@ -510,8 +517,8 @@ class Town:
         extra = [
             obj("icon_in_sleep", (-20.0, 0.2), [sprite("town/icon_in_sleep", "Props", 0),
                                                 zone(2.4, 0.2)], tag="npc"),
-            self.zombie(-13.0),
-            self.talk_machine("box_machine_zombie", -9.0, s),
+            self.zombie(ZOMBIE_X),
+            self.talk_machine("box_machine_zombie", FEEDER_X, s),
             self.talk_machine("box_machine_vaccine", -5.0, s),
             self.tutorial_pile(1.6),
             self.talk_machine("box_machine_help", 4.3, s),
@@ -901,7 +908,7 @@ def controls():
     # auto-play period hides the two lines while the hero swings by himself.
     swing_hints = w("ActionHints", rect((-180, 38), (320, 70), BOTTOM_RIGHT), [], [
         w("Hold", rect((0, 17), (320, 34)), text("", 22, term="main_hud_hold_swing")),
-        w("Keys", rect((0, -17), (320, 30)), text("", 22, color=[1, 0.96, 0.88, 0.8], bold=False,
+        w("Keys", rect((0, -17), (320, 30)), text("", 21, color=[1, 0.96, 0.88, 0.8], bold=False,
                                                   term="main_hud_swing_keys"))])
     return [stick, action, swing_hints, hint] + fever_widgets()
 
@@ -998,7 +1005,7 @@ def land_buildings():
           text("Finish now", 24, "MiddleLeft", term="main_hud_speedup")),
         w("Text (1)", rect((110, -18), (220, 40), (0, 0.5), (0, 0.5)), text("1", 30, "MiddleLeft")),
     ], active=False)
-    home = AREA_X[22] - 13.0
+    home = AREA_X[22] + ZOMBIE_X
     canvas = obj("Canvas", (home, 2.95), [
         {"type": "RectTransform", "sizeDelta": [700, 500], "pivot": [0.5, 0.5]},
         {"type": "Canvas", "renderMode": "WorldSpace", "sortingLayer": "Overlay"}],
