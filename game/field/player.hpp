@@ -118,10 +118,16 @@ private:
     void turn_and_walk(float movestats, float way);
     void feed_animators();
     void set_action(int32_t action);
+    /// The action of a door, a talk target or a passage he stands at.
+    void take_action_of(const eng::Collider2D& zone);
     void meet(const std::string& name);
     void show_bubble();
     eng::Routine check_auto_attack_soon();
     eng::Routine put_away_hitbox();
+
+    /// The doors, talk targets and passages he stands in, oldest first. Zones side by side
+    /// overlap: leaving one while still inside the next gives the next one's action back.
+    std::vector<eng::Ref<eng::Collider2D>> zones_;
 };
 
 }  // namespace game

@@ -34,11 +34,9 @@ void player::OnTriggerEnter2D(eng::Collider2D& other) {
     if (!world) return;
     const std::string& tag = other.tag();
     if (tag == "cameralimit") world->cameralimit_stats = 1;
-    if (tag == "npc") {
-        meet(other.object().name());
-    } else if (tag == "spot") {
-        // The passage's own spot_icon_script tells where it leads.
-        set_action(travel);
+    if (tag == "npc" || tag == "spot") {
+        zones_.emplace_back(&other);
+        take_action_of(other);
     } else if (tag == "bullet") {
         world->effect_damage();
         const float def = h::script->_player_stats ? h::script->_player_stats->player_def : 0;
@@ -58,9 +56,23 @@ void player::OnTriggerExit2D(eng::Collider2D& other) {
     } else if (tag == "NPC_talk") {
         if (frame_talk) frame_talk->SetActive(false);
     } else if (tag != "coin") {
-        // Leaving anything else, a pile too, gives back the swing, wherever he still stands.
-        set_action(swing);
+        // Leaving anything else, a pile too, gives back the swing, unless he still stands in
+        // a zone with an action of its own.
+        std::erase_if(zones_, [&other](const eng::Ref<eng::Collider2D>& zone) {
+            return !zone || zone.get() == &other;
+        });
+        if (zones_.empty())
+            set_action(swing);
+        else
+            take_action_of(*zones_.back());
     }
+}
+
+void player::take_action_of(const eng::Collider2D& zone) {
+    if (zone.tag() == "npc")
+        meet(zone.object().name());
+    else
+        set_action(travel);  // the passage's own spot_icon_script tells where it leads
 }
 
 void player::set_action(int32_t action) {
