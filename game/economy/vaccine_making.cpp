@@ -3,8 +3,8 @@
 
 #include "engine/core/object.hpp"
 #include "game/core/all_stats.hpp"
-#include "game/core/game_script.hpp"
 #include "game/core/ids.hpp"
+#include "game/core/registry.hpp"
 #include "game/core/singletone.hpp"
 #include "game/core/world_stats.hpp"
 #include "game/economy/store_stats.hpp"
@@ -19,8 +19,8 @@ namespace {
 constexpr float vaccine_charge = 400;  // of the generator, whatever the kind
 
 /// The first change's step: its sign gives way to the hint of waiting for her change.
-void show_tutorial_hints() {
-    const tutorial& step = h::script->_tuto->tutorial_arr[tutorial_step::first_change];
+void show_tutorial_hints(const Tutorial_script& tuto) {
+    const tutorial& step = tuto.tutorial_arr[tutorial_step::first_change];
     if (step.sign_object) step.sign_object->SetActive(false);
     if (singletone::Instance().On_tutorial <= tutorial_step::diary && step.otherUseObject)
         step.otherUseObject->SetActive(true);
@@ -29,8 +29,10 @@ void show_tutorial_hints() {
 }  // namespace
 
 void store_stats::click_target_vaccine(int32_t kind) {
-    h::script->_world->sound_play(menu_sound::tap);
-    const auto& kinds = h::script->_all_stats->vaccine_arr;
+    const Registry& r = registry_.get();
+    if (!r.complete) return;
+    r.world->sound_play(menu_sound::tap);
+    const auto& kinds = r.tables->vaccine_arr;
     if (kind < 0 || static_cast<size_t>(kind) >= kinds.size()) return;
     if (target_num_vaccine >= 0 &&
         static_cast<size_t>(target_num_vaccine) < target_vaccine.size() &&
@@ -43,11 +45,13 @@ void store_stats::click_target_vaccine(int32_t kind) {
 }
 
 void store_stats::make_vaccine() {
-    world_stats& world = *h::script->_world;
-    const auto& kinds = h::script->_all_stats->vaccine_arr;
+    const Registry& r = registry_.get();
+    if (!r.complete) return;
+    world_stats& world = *r.world;
+    const auto& kinds = r.tables->vaccine_arr;
     if (target_num_vaccine < 0 || static_cast<size_t>(target_num_vaccine) >= kinds.size()) return;
     const vaccine& price = kinds[static_cast<size_t>(target_num_vaccine)];
-    show_tutorial_hints();
+    show_tutorial_hints(*r.tutorial);
     if (world.zombie_stats[0] == zombie_rules::dead)
         return world.effect_systemtext(notice::deadzombie);
     if (world.gold < price.gold) return world.effect_systemtext(notice::money);
@@ -65,8 +69,8 @@ void store_stats::make_vaccine() {
     thisTargetVaccinNum = target_num_vaccine;
     world.start_zombie_change(target_num_vaccine);
     world.vaccine_effect_color(target_num_vaccine);
-    h::script->_quest->quest_plus(22, 1);
-    if (h::script->_tuto->tutorial_arr[tutorial_step::home_ticket].tuto_completed == 1 && closeBtn)
+    r.quests->quest_plus(22, 1);
+    if (r.tutorial->tutorial_arr[tutorial_step::home_ticket].tuto_completed == 1 && closeBtn)
         closeBtn->SetActive(true);
     world.effect(effect::vaccine);
 }

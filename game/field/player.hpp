@@ -19,6 +19,7 @@
 #include "engine/core/ref.hpp"
 #include "engine/reflect/describe.hpp"
 #include "engine/routine/routine.hpp"
+#include "game/core/registry.hpp"
 
 namespace eng {
 class Animator;
@@ -31,6 +32,7 @@ namespace game {
 
 class chr_joystick;
 class player_stats;
+class world_stats;
 
 /// Matters only for auto-attack.
 enum class PLAYERSTATE : int32_t { NONE = 0, IDLE = 1, MOVE = 2, ATTACK = 3 };
@@ -115,15 +117,16 @@ public:
 
 private:
     void walk();
-    void turn_and_walk(float movestats, float way);
+    void turn_and_walk(world_stats& world, const player_stats& stats, float movestats, float way);
     void feed_animators();
-    void set_action(int32_t action);
+    void set_action(const world_stats& world, int32_t action);
     /// The action of a door, a talk target or a passage he stands at.
-    void take_action_of(const eng::Collider2D& zone);
-    void meet(const std::string& name);
+    void take_action_of(world_stats& world, const eng::Collider2D& zone);
+    void meet(world_stats& world, const std::string& name);
     void show_bubble();
     eng::Routine check_auto_attack_soon();
     eng::Routine put_away_hitbox();
+    RegistryLink registry_{"player", {Entry::world, Entry::hero_stats, Entry::slots}};
 
     /// The doors, talk targets and passages he stands in, oldest first. Zones side by side
     /// overlap: leaving one while still inside the next gives the next one's action back.

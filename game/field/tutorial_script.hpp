@@ -1,7 +1,7 @@
 #pragma once
 // The eight tutorial steps, the three machine repairs and the machines' looks, reached as
-// h::script->_tuto. Other features mark their step done and call complete_step; the check
-// moves the current step on, pays the steps' one-time effects and stores the progress.
+// the registry's tutorial. Other features mark their step done and call complete_step; the
+// check moves the current step on, pays the steps' one-time effects and stores the progress.
 
 #include <array>
 #include <cstdint>
@@ -12,6 +12,7 @@
 #include "engine/core/ref.hpp"
 #include "engine/reflect/describe.hpp"
 #include "engine/routine/routine.hpp"
+#include "game/core/registry.hpp"
 
 namespace eng {
 class Object;
@@ -86,6 +87,8 @@ private:
     void apply_done_step(size_t q);
     /// Makes step q the current one.
     void stand_at(size_t q);
+
+    RegistryLink registry_{"Tutorial_script", {Entry::world, Entry::slots}};
 };
 
 }  // namespace game

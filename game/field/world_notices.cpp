@@ -12,7 +12,6 @@
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
 #include "game/core/all_stats.hpp"
-#include "game/core/game_script.hpp"
 #include "game/core/ids.hpp"
 #include "game/core/save_store.hpp"
 #include "game/core/singletone.hpp"
@@ -152,14 +151,12 @@ void world_stats::effect_damage() {
 }
 
 void world_stats::effect_battle() {
-    battle_script* battle = h::script ? h::script->_battle.get() : nullptr;
-    if (battle) {
-        battle->enermy_num = h::script->_player_stats->randomint(0, encounter_enemies);
-        const auto& enemies = h::script->_all_stats->enermy_arr;
-        if (auto* face = eng::component_of<eng::Image>(battle->enermy_face_object);
-            face && static_cast<size_t>(battle->enermy_num) < enemies.size())
-            face->sprite = enemies[battle->enermy_num].enermy_face;
-    }
+    battle_script& battle = *registry().battle;
+    battle.enermy_num = registry().hero_stats->randomint(0, encounter_enemies);
+    const auto& enemies = registry().tables->enermy_arr;
+    if (auto* face = eng::component_of<eng::Image>(battle.enermy_face_object);
+        face && static_cast<size_t>(battle.enermy_num) < enemies.size())
+        face->sprite = enemies[battle.enermy_num].enermy_face;
     trigger(*this, effect_object::general, "battle");
 }
 

@@ -6,7 +6,6 @@
 #include "engine/core/engine.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/object.hpp"
-#include "game/core/game_script.hpp"
 #include "game/core/ids.hpp"
 #include "game/core/save_store.hpp"
 #include "game/core/singletone.hpp"
@@ -103,7 +102,7 @@ void world_stats::ui_enter(int32_t a) {
     switch (a) {
         case screen::cart_shop:
             show_screens(*this, {screen::cart_shop});
-            h::script->_store_stats->check_sot_button();
+            registry().shops->check_sot_button();
             break;
         case screen::bag:
             show_screens(*this, {screen::bag, screen::zombie_machine, screen::bag_backdrop});

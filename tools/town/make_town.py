@@ -841,23 +841,27 @@ def pointer(name, picture, rect_):
 
 
 def tutorial_panel():
-    """The tutorial's step panel: the eight steps with their done marks, and under them the
-    current step's words (each step's guide, shown while it is the current one)."""
-    rows = [w("Step_%d" % i, rect((24, -70 - 42 * i), (452, 40), CORNER, (0, 1)), [], [
-        w("Done", rect((0, 0), (36, 36), (0, 0.5), (0, 0.5)), [image("ui/check")], active=False),
-        w("Title", rect((46, 0), (406, 40), (0, 0.5), (0, 0.5)),
-          text("", 24, "MiddleLeft", term="tutorial_title_%d" % i)),
+    """The tutorial's step panel, between the status and the mini-map: the eight steps with
+    their done marks. Under the hero, the current step's words (each step's guide, shown
+    while it is the current one); so nothing of it covers the world where the signs stand."""
+    rows = [w("Step_%d" % i, rect((16, -44 - 27 * i), (400, 27), CORNER, (0, 1)), [], [
+        w("Done", rect((0, 0), (24, 24), (0, 0.5), (0, 0.5)), [image("ui/check")], active=False),
+        w("Title", rect((32, 0), (368, 27), (0, 0.5), (0, 0.5)),
+          text("", 20, "MiddleLeft", term="tutorial_title_%d" % i)),
     ]) for i in range(8)]
+    title = w("Title", rect((16, -6), (400, 36), CORNER, (0, 1)),
+              text("", 24, "MiddleLeft", color=[1, 0.85, 0.2, 1], term="tutorial_panel_title"))
     plans = []
     for i in range(8):
-        words = text("", 22, "MiddleLeft", color=INK, bold=False, term="tutorial_plan_%d" % i)
+        words = text("", 24, "MiddleLeft", color=INK, bold=False, term="tutorial_plan_%d" % i)
         words[0]["wrap"] = True
-        plans.append(w("Plan_%d" % i, rect((0, 16), (468, 160), BOTTOM, (0.5, 0)), [image("ui/inset")],
-                       [w("Text", rect((0, 0), (440, 140)), words)], active=False))
-    title = w("Title", rect((0, -12), (460, 48), TOP, (0.5, 1)),
-              text("", 30, color=[1, 0.85, 0.2, 1], term="tutorial_panel_title"))
-    return w("Tutorial", rect((-150, -190), (500, 620), TOP_RIGHT, (1, 1)), [image("ui/notice_banner")],
-             [title] + rows + plans, active=False)
+        plans.append(w("Plan_%d" % i, rect(stretch=True), [image("ui/inset")],
+                       [w("Text", rect((0, 0), (744, 100)), words)], active=False))
+    # The words stand right of the stick, 14 above the bottom, placed from the panel's corner
+    # so that the group keeps its size on every screen width.
+    words_at = w("Plans", rect((340, -(1080 - 302 - 14)), (780, 112), CORNER, (0, 0)), [], plans)
+    return w("Tutorial", rect((20, -302), (432, 266), TOP_LEFT, (0, 1)), [image(color=[0.2, 0.13, 0.1, 0.78])],
+             [title] + rows + [words_at], active=False)
 
 
 def tutorial_widgets():
@@ -870,7 +874,7 @@ def tutorial_widgets():
     drink_hint["children"][1]["active"] = True
     return [tutorial_panel(),
             pointer("Sign_7_map", "ui/arrow_left", rect((316, -640), (100, 100), TOP_LEFT, (0, 0.5))),
-            pointer("ActionPointer", "ui/arrow_down", rect((-180, 350), (110, 110), BOTTOM_RIGHT)),
+            pointer("ActionPointer", "ui/arrow_right", rect((-340, 180), (100, 100), BOTTOM_RIGHT)),
             drink_hint]
 
 
@@ -1207,8 +1211,8 @@ def links(town, looks):
                   area_path(20) + "/TutorialSigns/Sign_6_junk_shop", hud + "Sign_7_map"]
     tutorial = {
         "tutorial_frame_object": hud + "Tutorial",
-        "tutorial_arr": [{"tuto_object": panel + "Plan_%d" % i, "plan_title": panel + "Step_%d/Title" % i,
-                          "plan": panel + "Plan_%d/Text" % i, "complete_bar": panel + "Step_%d/Done" % i,
+        "tutorial_arr": [{"tuto_object": panel + "Plans/Plan_%d" % i, "plan_title": panel + "Step_%d/Title" % i,
+                          "plan": panel + "Plans/Plan_%d/Text" % i, "complete_bar": panel + "Step_%d/Done" % i,
                           "sign_object": step_signs[i]} for i in range(8)],
         "machine_onoff_arr": [
             {"broken_machine": home + "/Machine_%s/broken" % n, "repaired_machine": [home + "/Machine_%s/working" % n]}

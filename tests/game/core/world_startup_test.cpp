@@ -25,19 +25,15 @@ TEST(WorldStartup, AMissingRegistryEntryIsNamedAndTheGameDoesNotStart) {
         {"_inven_stats", [](GameScript& g) { g._inven_stats = nullptr; }},
         {"_quest", [](GameScript& g) { g._quest = nullptr; }},
         {"_tuto", [](GameScript& g) { g._tuto = nullptr; }},
+        {"_battle", [](GameScript& g) { g._battle = nullptr; }},
+        {"_store_stats", [](GameScript& g) { g._store_stats = nullptr; }},
     };
     for (const Case& c : cases) {
         test::GameRun run;
-        run.load_main();
-        c.clear(run.find<GameScript>());
-        const int64_t since = run.engine().trace().next();
-        run.finish_start_up();
-        std::vector<std::string> logs;
-        for (const auto& e : run.engine().trace().of_kind("log", since)) logs.push_back(e["text"]);
-        const std::string named = std::string("the registry's ") + c.entry + " is not set";
-        EXPECT_TRUE(std::ranges::any_of(logs, [&](const std::string& l) {
-            return l.find(named) != std::string::npos;
-        })) << c.entry;
+        const int64_t since = run.start_changed([&] { c.clear(run.find<GameScript>()); });
+        const std::string named =
+            std::string("world_stats: the registry's ") + c.entry + " is not set";
+        EXPECT_EQ(run.logs_with(since, named), 1) << c.entry;
         EXPECT_EQ(run.world().day, 0) << c.entry << ": the start-up ran";
         EXPECT_FALSE(run.world().IsRunning("time_status")) << c.entry;
     }
