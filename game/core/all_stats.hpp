@@ -1,5 +1,5 @@
 #pragma once
-// The data tables of the main scene, reached as h::script->_all_stats. Rows are scene
+// The data tables of the main scene, reached as the registry's tables. Rows are scene
 // data read by index; the code never resizes or reorders them and changes only the saved
 // progress fields (cart ownership, machine progress, met forms).
 

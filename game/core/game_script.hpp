@@ -1,24 +1,14 @@
 #pragma once
 // The registry of the main scene's central components: the world, the data tables, the
-// hero and the rest, set in the scene. Code reaches them through h::script instead of
-// searching the scene for them.
+// hero and the rest, set in the scene. Components take them once through RegistryLink
+// (game/core/registry.hpp) instead of searching the scene for them.
 
 #include "engine/core/component.hpp"
 #include "engine/core/ref.hpp"
 #include "engine/reflect/describe.hpp"
+#include "game/core/registry.hpp"  // the registry's classes
 
 namespace game {
-
-class player;
-class world_stats;
-class all_stats;
-class inven_stats;
-class player_stats;
-class store_stats;
-class quest_stats;
-class Tutorial_script;
-class battle_script;
-class ObjectPoolManager;
 
 /// Set in the scene; never changed by code.
 class GameScript : public eng::Component {

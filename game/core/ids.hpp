@@ -1,7 +1,8 @@
 #pragma once
 // The numbers the game passes around by name: screens, sub-panels, notice kinds, effects
-// and their objects, the two sound lists, areas and spots. Scene buttons and the console
-// use the same numbers, so these values are fixed; code and tests use the names.
+// and their objects, the two sound lists, areas, spots and the tutorial's steps. Scene
+// buttons and the console use the same numbers, so these values are fixed; code and tests
+// use the names.
 //
 //   world.ui_enter(screen::bag);
 //   world.effect_systemtext(notice::money);
@@ -191,5 +192,18 @@ inline constexpr int32_t shelter_morning = 23;
 inline constexpr int32_t station_way_in = 70;  ///< shut in deep night
 inline constexpr int32_t home = 77;
 }  // namespace spot
+
+/// singletone::On_tutorial: the tutorial's steps, each named after what completes it.
+namespace tutorial_step {
+inline constexpr int32_t practice_pile = 0;
+inline constexpr int32_t generator = 1;  ///< repairs machine 2
+inline constexpr int32_t medicine = 2;   ///< repairs machine 1
+inline constexpr int32_t coins = 3;      ///< repairs machine 0
+inline constexpr int32_t first_change = 4;
+inline constexpr int32_t diary = 5;  ///< also opens the way out of the house
+inline constexpr int32_t junk_sale = 6;
+inline constexpr int32_t home_ticket = 7;
+inline constexpr int32_t finished = 8;
+}  // namespace tutorial_step
 
 }  // namespace game

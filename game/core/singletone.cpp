@@ -5,7 +5,7 @@
 #include "engine/console/console_registry.hpp"
 #include "engine/core/device_clock.hpp"
 #include "engine/core/engine.hpp"
-#include "game/core/game_script.hpp"
+#include "game/core/registry.hpp"
 #include "game/core/save_store.hpp"
 #include "game/core/world_stats.hpp"
 
@@ -63,11 +63,12 @@ void singletone::Check_time_GM() {
     eng::Engine* engine = eng::Engine::current();
     if (!engine) return;
     Lastplaytime = SaveStore(*engine).long_integer(keys::Last_playtime_GM);
-    world_stats* world = h::script ? h::script->_world.get() : nullptr;
-    if (!world) return;
-    world->Interval = Lastplaytime == 0 ? 0
-                                        : std::clamp(seconds_since_2017(*engine) - Lastplaytime,
-                                                     int64_t{0}, max_interval);
+    // The settings outlive every scene, so they keep no hold on a scene's registry.
+    const Registry r = take_registry("singletone", {Entry::world});
+    if (!r.complete) return;
+    r.world->Interval = Lastplaytime == 0 ? 0
+                                          : std::clamp(seconds_since_2017(*engine) - Lastplaytime,
+                                                       int64_t{0}, max_interval);
 }
 
 }  // namespace game

@@ -13,7 +13,6 @@
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/ui/text.hpp"
 #include "game/core/all_stats.hpp"
-#include "game/core/game_script.hpp"
 #include "game/core/ids.hpp"
 #include "game/core/world_stats.hpp"
 #include "game/field/battle_script.hpp"
@@ -106,8 +105,7 @@ void world_stats::time_status_value() {
         // In the field only; slower with the health item.
         // WAITS-FOR(ads): no drain while a rewarded advertisement plays (isWatchingAds)
         if (playerGPS != area::town_street && playerGPS != area::shelter && player_HP > 0)
-            player_HP -=
-                h::script->_player_stats->itemeffect_helth ? field_drain_kept : field_drain;
+            player_HP -= registry().hero_stats->itemeffect_helth ? field_drain_kept : field_drain;
     }
 
     if (zombie_stats[0] != dead_zombie) {
@@ -143,9 +141,8 @@ void world_stats::time_day_value() {
         at.x += marker_step;
         marker->set_position(at);
         check_BG_npc();
-        battle_script* battle = registry().battle.get();
-        if (battle && battle->battle_onoff) {
-            if (engine().random().range(0, 3) == 0) enemy_hit(*battle);
+        if (const battle_script& battle = *registry().battle; battle.battle_onoff) {
+            if (engine().random().range(0, 3) == 0) enemy_hit(battle);
             return;
         }
         const bool encounters = playerGPS != area::quiet_field && playerGPS != area::town_street &&
@@ -162,8 +159,7 @@ void world_stats::time_day_value() {
         day_reset();
         registry().hero->move_spot(spot::shelter_morning);
     } else {
-        if (battle_script* battle = registry().battle.get(); battle && battle->battle_onoff)
-            battle->battle_end(0);
+        if (battle_script& battle = *registry().battle; battle.battle_onoff) battle.battle_end(0);
         ui_enter(screen::day_over);
         time_onoff = false;
         chr_attackstop = 1;

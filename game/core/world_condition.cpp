@@ -13,7 +13,6 @@
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
 #include "game/core/all_stats.hpp"
-#include "game/core/game_script.hpp"
 #include "game/core/ids.hpp"
 #include "game/core/world_stats.hpp"
 #include "game/economy/inven_stats.hpp"
@@ -102,7 +101,7 @@ void world_stats::describe_condition(eng::TypeBuilder<world_stats>& t) {
 }
 
 float world_stats::max_health() const {
-    const player_stats& hero = *h::script->_player_stats;
+    const player_stats& hero = *registry().hero_stats;
     return hero.hplevelplus * static_cast<float>(hero.player_arr[0].player_skilllevel) +
            base_health;
 }
@@ -124,11 +123,9 @@ void world_stats::check_PlayerhelthData() {
     set_text(text_plyer_status, health,
              player_HP <= red_health ? fmt::format("<color=red>{}</color>/{}", hp, top)
                                      : fmt::format("{}/{}", hp, top));
-    battle_script* battle = registry().battle.get();
-    if (battle) {
-        if (battle->battle_hp_text[0]) battle->battle_hp_text[0]->text = hp + "/" + top;
-        if (battle->bttale_hp_bar[0]) battle->bttale_hp_bar[0]->fillAmount = player_HP / m;
-    }
+    const battle_script& battle = *registry().battle;
+    if (battle.battle_hp_text[0]) battle.battle_hp_text[0]->text = hp + "/" + top;
+    if (battle.bttale_hp_bar[0]) battle.bttale_hp_bar[0]->fillAmount = player_HP / m;
     set_text(text_plyer_status, food, whole(zombie_food) + "%");
     set_text(text_plyer_status, water, whole(zombie_water) + "%");
     set_fill(hud_bar, health, player_HP / m);
@@ -145,11 +142,11 @@ void world_stats::check_PlayerhelthData() {
     }
 
     if (player_HP <= collapse_health) {
-        if (battle && battle->battle_onoff) battle->battle_end(0);
+        if (battle.battle_onoff) registry().battle->battle_end(0);
         ui_enter(screen::hero_collapsed);
         time_onoff = false;
         chr_attackstop = 1;
-        h::script->_player_stats->effectsound_play(effect_sound::collapse);
+        registry().hero_stats->effectsound_play(effect_sound::collapse);
     }
     if (zombie_stats[0] != dead_zombie && zombie_food == 0 && zombie_water == 0) zombie_dead();
     check_helthData_alarm();
@@ -174,8 +171,8 @@ void world_stats::check_player_face() {
 }
 
 float world_stats::carried_weight() const {
-    const all_stats& tables = *h::script->_all_stats;
-    const inven_stats& slots = *h::script->_inven_stats;
+    const all_stats& tables = *registry().tables;
+    const inven_stats& slots = *registry().slots;
     float total = 0;
     for (const inven& slot : slots.inven_arr)
         if (slot.stats == 1 && slot.item >= 0 &&
@@ -191,7 +188,7 @@ float world_stats::carried_weight() const {
 
 void world_stats::check_weight() {
     player_weight = carried_weight();
-    const auto& carts = h::script->_all_stats->cart_arr;
+    const auto& carts = registry().tables->cart_arr;
     const float capacity =
         use_cart >= 0 && static_cast<size_t>(use_cart) < carts.size() ? carts[use_cart].weight : 0;
     const bool overloaded = player_weight > capacity;
@@ -201,14 +198,14 @@ void world_stats::check_weight() {
              overloaded ? fmt::format("<color=red>{}</color>/{}", carried, whole(capacity))
                         : fmt::format("{}/{}", carried, whole(capacity)));
     set_fill(hud_bar, load, capacity > 0 ? std::min(player_weight / capacity, 1.0f) : 1.0f);
-    h::script->_player_stats->speed_down = overloaded ? overload_slowdown : 1.0f;
+    registry().hero_stats->speed_down = overloaded ? overload_slowdown : 1.0f;
     trash_stauts = heap_stage(player_weight);
 }
 
 void world_stats::player_dead() {
     time_onoff = true;
     chr_attackstop = 0;
-    player& hero = *h::script->_player;
+    player& hero = *registry().hero;
     hero.StopAutoAttack();
     hero.move_spot(spot::after_collapse);
     playerGPS = area::town_street;
@@ -239,7 +236,7 @@ void world_stats::player_sleep() {
 }
 
 void world_stats::clear_inven() {
-    for (inven& slot : h::script->_inven_stats->inven_arr)
+    for (inven& slot : registry().slots->inven_arr)
         if (slot.stats == 1) empty_slot(slot);
     check_inven();
     check_weight();
@@ -247,7 +244,7 @@ void world_stats::clear_inven() {
 
 void world_stats::halfclear_inven() {
     eng::Random& random = engine().random();
-    for (inven& slot : h::script->_inven_stats->inven_arr)
+    for (inven& slot : registry().slots->inven_arr)
         if (slot.stats == 1 && random.range(0, 2) == 0) empty_slot(slot);
     check_inven();
     check_weight();
@@ -255,7 +252,7 @@ void world_stats::halfclear_inven() {
 
 void world_stats::drop_inven(int32_t a) {
     sound_play(menu_sound::tap);
-    inven_stats& slots = *h::script->_inven_stats;
+    inven_stats& slots = *registry().slots;
     if (a >= 0 && a < pocket_numbers) {
         inven& slot = slots.inven_arr[static_cast<size_t>(a)];
         if (slot.stats == 1) empty_slot(slot);
@@ -268,8 +265,8 @@ void world_stats::drop_inven(int32_t a) {
     check_inven();
     check_pocket();
     check_weight();
-    if (store_stats* shops = h::script->_store_stats.get())
-        if (shops->frame_drop) shops->frame_drop->SetActive(false);
+    if (const store_stats& shops = *registry().shops; shops.frame_drop)
+        shops.frame_drop->SetActive(false);
 }
 
 }  // namespace game

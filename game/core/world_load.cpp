@@ -8,7 +8,6 @@
 
 #include "engine/core/object.hpp"
 #include "game/core/all_stats.hpp"
-#include "game/core/game_script.hpp"
 #include "game/core/ids.hpp"
 #include "game/core/save_store.hpp"
 #include "game/core/save_text.hpp"

@@ -2,7 +2,6 @@
 // its table's length, then makes the store durable.
 
 #include "game/core/all_stats.hpp"
-#include "game/core/game_script.hpp"
 #include "game/core/save_store.hpp"
 #include "game/core/table_columns.hpp"
 #include "game/core/world_stats.hpp"

@@ -4,7 +4,6 @@
 #include "engine/core/log.hpp"
 #include "engine/core/object.hpp"
 #include "engine/ui/rect_transform.hpp"
-#include "game/core/game_script.hpp"
 #include "game/core/ids.hpp"
 #include "game/core/save_store.hpp"
 #include "game/core/screen_layout.hpp"
@@ -30,27 +29,8 @@ void world_stats::Awake() {
     });
 }
 
-const world_stats::Registry& world_stats::registry() {
-    if (registry_taken_) return registry_;
-    registry_taken_ = true;
-    const GameScript* script = h::script.get();
-    if (!script) {
-        eng::log_error("world_stats: no registry (GameScript) in the scene");
-        return registry_;
-    }
-    registry_ = {script->_player, script->_player_stats, script->_all_stats, script->_inven_stats,
-                 script->_quest,  script->_tuto,         script->_battle,    true};
-    const std::pair<bool, const char*> taken[] = {
-        {bool(registry_.hero), "_player"},      {bool(registry_.hero_stats), "_player_stats"},
-        {bool(registry_.tables), "_all_stats"}, {bool(registry_.slots), "_inven_stats"},
-        {bool(registry_.quests), "_quest"},     {bool(registry_.tutorial), "_tuto"},
-        {bool(registry_.battle), "_battle"}};
-    for (const auto& [set, name] : taken) {
-        if (set) continue;
-        eng::log_error("world_stats: the registry's {} is not set in the scene", name);
-        registry_.complete = false;
-    }
-    return registry_;
+const Registry& world_stats::registry() const {
+    return registry_.get();
 }
 
 void world_stats::Start() {
@@ -108,7 +88,7 @@ void world_stats::start_step2() {
     effect_start();
     Load_zombie_stats();
     loaded_ = true;
-    player_stats& hero = *h::script->_player_stats;
+    player_stats& hero = *registry().hero_stats;
     hero.check_player_level();
     hero.check_player_stats();
     check_pocket();
@@ -119,7 +99,7 @@ void world_stats::start_step2() {
 // Every start is a new game day, and the checks that depend on it.
 void world_stats::start_step3() {
     day_reset();
-    h::script->_quest->check_all_quest();
+    registry().quests->check_all_quest();
     check_moneyData();
     check_PlayerhelthData();
     check_machine();
@@ -139,7 +119,7 @@ void world_stats::start_step4() {
             store.save();
         }
         registry().tutorial->Load_tuto_completed();
-        // WAITS-FOR(tutorial): check_tutorial
+        registry().tutorial->check_tutorial();
     }
     coins_time = 180;
     StartCoroutine("coinsCountTimer", coinsCountTimer());

@@ -101,6 +101,7 @@ ENG_DESCRIBE(world_stats, eng::Component) {
     t.op("Load_playerhelthdata", &world_stats::Load_playerhelthdata);
     t.op("Load_systemdata", &world_stats::Load_systemdata);
     t.op("Load_zombie_stats", &world_stats::Load_zombie_stats);
+    t.op("AddDrinkTuto", &world_stats::AddDrinkTuto);
     world_stats::describe_money(t);
     world_stats::describe_clock(t);
     world_stats::describe_screens(t);

@@ -29,6 +29,7 @@
 #include "engine/reflect/type.hpp"
 #include "engine/routine/routine.hpp"
 #include "engine/text/localization.hpp"
+#include "game/core/registry.hpp"
 #include "game/ui/talk_target.hpp"
 
 namespace eng {
@@ -285,6 +286,10 @@ public:
     void effect_start();
     static void describe_notices(eng::TypeBuilder<world_stats>& t);
 
+    // ---- The tutorial (game/field/tutorial_repair.cpp) ----
+    /// A scene button's way through the tutorial's first step: as if the practice pile broke.
+    void AddDrinkTuto();
+
     // ---- Swings, fever and the stats panel (game/field/world_swing.cpp, world_fever.cpp,
     // world_stats_info.cpp) ----
     eng::Ref<eng::Object> fever_frame;  ///< the period's timer frame
@@ -484,21 +489,10 @@ public:
     void cookie_result_event();
     static void describe_cookie(eng::TypeBuilder<world_stats>& t);
 
-    /// The registry's components the world works with, taken from h::script once, when the
-    /// world starts (every component is awake by then) or is first used before that. A
-    /// missing one is logged by name and the world does not start; once started, it relies
-    /// on every one.
-    struct Registry {
-        eng::Ref<player> hero;
-        eng::Ref<player_stats> hero_stats;
-        eng::Ref<all_stats> tables;
-        eng::Ref<inven_stats> slots;
-        eng::Ref<quest_stats> quests;
-        eng::Ref<Tutorial_script> tutorial;
-        eng::Ref<battle_script> battle;
-        bool complete = false;  ///< every one was set
-    };
-    const Registry& registry();
+    /// The registry's components the world works with, taken once, when the world starts
+    /// or is first used before that. Without every one the world does not start; once
+    /// started, it relies on every one.
+    const Registry& registry() const;
 
     void Awake() override;
     void Start() override;
@@ -548,8 +542,9 @@ private:
     void come_back();
 
     bool wide_fitted_ = false;  ///< FitScreen has scaled the groups once
-    Registry registry_;
-    bool registry_taken_ = false;
+    RegistryLink registry_{"world_stats",
+                           {Entry::hero, Entry::hero_stats, Entry::tables, Entry::slots,
+                            Entry::shops, Entry::quests, Entry::tutorial, Entry::battle}};
 
     /// The loads of start-up steps 0 to 2 have run: the state is the saved one, so it may
     /// be saved again.

@@ -9,8 +9,8 @@
 #include "engine/ui/text.hpp"
 #include "game/core/all_stats.hpp"
 #include "game/core/currency.hpp"
-#include "game/core/game_script.hpp"
 #include "game/core/ids.hpp"
+#include "game/core/registry.hpp"
 #include "game/core/world_stats.hpp"
 #include "game/economy/store_stats.hpp"
 #include "game/field/quest_stats.hpp"
@@ -22,8 +22,8 @@ namespace {
 constexpr size_t coin_picture = 0, diamond_picture = 1;
 constexpr int32_t switched_sound = 9;
 
-cart_stats* cart_of(int32_t i) {
-    auto& carts = h::script->_all_stats->cart_arr;
+cart_stats* cart_of(const Registry& r, int32_t i) {
+    auto& carts = r.tables->cart_arr;
     return i >= 0 && static_cast<size_t>(i) < carts.size() ? &carts[static_cast<size_t>(i)]
                                                            : nullptr;
 }
@@ -35,14 +35,18 @@ bool for_diamonds(const cart_stats& cart) {
 }  // namespace
 
 void store_stats::click_target_sot(int32_t i) {
-    h::script->_world->sound_play(menu_sound::tap);
-    if (!cart_of(i)) return;
+    const Registry& r = registry_.get();
+    if (!r.complete) return;
+    r.world->sound_play(menu_sound::tap);
+    if (!cart_of(r, i)) return;
     move_highlight(target_sot, target_num_sot, i);
     check_sot_button();
 }
 
 void store_stats::check_sot_button() {
-    const cart_stats* chosen = cart_of(target_num_sot);
+    const Registry& r = registry_.get();
+    if (!r.complete) return;
+    const cart_stats* chosen = cart_of(r, target_num_sot);
     if (!chosen) return;
     eng::Localize* label = eng::component_of<eng::Localize>(text_button_sot);
     const auto set_label = [&](const char* term, const char* plain) {
@@ -61,15 +65,17 @@ void store_stats::check_sot_button() {
         return;
     }
     if (text_price_sot) text_price_sot->text = "0";
-    if (target_num_sot == h::script->_world->use_cart)
+    if (target_num_sot == r.world->use_cart)
         set_label("", "-");
     else
         set_label("mian_sot_change", "");
 }
 
 void store_stats::buy_sot_item() {
-    world_stats& world = *h::script->_world;
-    cart_stats* chosen = cart_of(target_num_sot);
+    const Registry& r = registry_.get();
+    if (!r.complete) return;
+    world_stats& world = *r.world;
+    cart_stats* chosen = cart_of(r, target_num_sot);
     if (!chosen) return;
     if (chosen->get == 0) {
         const bool diamonds = for_diamonds(*chosen);
@@ -87,7 +93,7 @@ void store_stats::buy_sot_item() {
             world.use_cart = target_num_sot;
             world.check_cart();
             world.effect_success();
-            h::script->_quest->quest_plus(21, 1);
+            r.quests->quest_plus(21, 1);
             world.sound_play(menu_sound::trade);
         }
     } else if (target_num_sot != world.use_cart) {

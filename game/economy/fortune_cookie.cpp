@@ -8,8 +8,8 @@
 #include "engine/core/engine.hpp"
 #include "engine/core/random.hpp"
 #include "game/core/all_stats.hpp"
-#include "game/core/game_script.hpp"
 #include "game/core/ids.hpp"
+#include "game/core/registry.hpp"
 #include "game/core/world_stats.hpp"
 #include "game/economy/store_stats.hpp"
 #include "game/field/player_stats.hpp"
@@ -22,9 +22,11 @@ class dice_result : public eng::StateBehaviour {
     ENG_COMPONENT(dice_result)
 public:
     void OnStateExit(eng::Animator&) override {
-        if (world_stats* world = h::script ? h::script->_world.get() : nullptr)
-            world->cookie_result_event();
+        if (const Registry& r = registry_.get(); r.complete) r.world->cookie_result_event();
     }
+
+private:
+    RegistryLink registry_{"dice_result", {Entry::world}};
 };
 
 ENG_DESCRIBE(dice_result, eng::StateBehaviour) {}
@@ -37,23 +39,27 @@ constexpr int32_t even_cup = 0;
 }  // namespace
 
 void store_stats::click_target_cookie(int32_t i) {
-    h::script->_world->sound_play(menu_sound::tap);
-    const auto& tiers = h::script->_all_stats->cookie_price_arr;
+    const Registry& r = registry_.get();
+    if (!r.complete) return;
+    r.world->sound_play(menu_sound::tap);
+    const auto& tiers = r.tables->cookie_price_arr;
     if (i < 0 || static_cast<size_t>(i) >= tiers.size()) return;
     move_highlight(target_cookie, target_num_cookie, i);
 }
 
 int32_t store_stats::cookie_price() const {
-    const auto& tiers = h::script->_all_stats->cookie_price_arr;
+    const Registry& r = registry_.get();
+    if (!r.complete) return -1;
+    const auto& tiers = r.tables->cookie_price_arr;
     return target_num_cookie >= 0 && static_cast<size_t>(target_num_cookie) < tiers.size()
                ? tiers[static_cast<size_t>(target_num_cookie)]
                : -1;
 }
 
 void store_stats::buy_cookie() {
-    world_stats& world = *h::script->_world;
     const int32_t price = cookie_price();
     if (price < 0) return;
+    world_stats& world = *registry_.get().world;
     if (world.gold < price) return world.effect_systemtext(notice::money);
     if (world.time_stats >= deep_night) return world.effect_systemtext(notice::deep);
     // One cookie at a time: a second one would take the first one's result.
@@ -63,7 +69,7 @@ void store_stats::buy_cookie() {
 
 void world_stats::btn_cookie_choice(int32_t cup) {
     sound_play(menu_sound::tap);
-    const int32_t price = h::script->_store_stats->cookie_price();
+    const int32_t price = registry().shops->cookie_price();
     // The choice is only offered after buy_cookie's checks; a stray press pays nothing.
     if (price < 0 || gold < price || cookie_bet > 0) return ui_exit(screen::cookie_choice);
     cookie_choice = cup == even_cup;

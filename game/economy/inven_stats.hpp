@@ -1,7 +1,7 @@
 #pragma once
 // The hero's two stores of goods: the inventory (the cart's load, 30 stacks of junk
 // sources) and the pocket (30 slots of shop items in three sheets of 10). Reached as
-// h::script->_inven_stats; the slots' contents are saved by the world.
+// the registry's slots; the slots' contents are saved by the world.
 
 #include <array>
 #include <cstdint>

@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "game/core/all_stats.hpp"
-#include "game/core/game_script.hpp"
 #include "game/core/ids.hpp"
+#include "game/core/registry.hpp"
 #include "game/core/world_stats.hpp"
 #include "game/economy/inven_stats.hpp"
 #include "game/economy/store_stats.hpp"
@@ -22,16 +22,16 @@ constexpr int32_t revival_medicine = 17, revival_pieces = 5, revival_diamonds = 
 constexpr int32_t home_buttons = 1;
 
 /// The selected pocket slot when it is occupied.
-pocket* selected_pocket(int32_t number) {
-    auto& pockets = h::script->_inven_stats->pocket_arr;
+pocket* selected_pocket(const Registry& r, int32_t number) {
+    auto& pockets = r.slots->pocket_arr;
     const int32_t i = number - pocket_numbers;
     if (i < 0 || static_cast<size_t>(i) >= pockets.size()) return nullptr;
     pocket& slot = pockets[static_cast<size_t>(i)];
     return slot.stats == 1 ? &slot : nullptr;
 }
 
-float effect_of(int32_t item) {
-    const auto& items = h::script->_all_stats->item_arr;
+float effect_of(const Registry& r, int32_t item) {
+    const auto& items = r.tables->item_arr;
     return item >= 0 && static_cast<size_t>(item) < items.size()
                ? std::trunc(items[static_cast<size_t>(item)].effect)
                : 0;
@@ -40,8 +40,10 @@ float effect_of(int32_t item) {
 }  // namespace
 
 void store_stats::btn_use_pocket() {
-    world_stats& world = *h::script->_world;
-    pocket* slot = selected_pocket(target_num_inven);
+    const Registry& r = registry_.get();
+    if (!r.complete) return;
+    world_stats& world = *r.world;
+    pocket* slot = selected_pocket(r, target_num_inven);
     if (!slot) return;
     if (slot->item == 11 || slot->item == 12) {
         btn_use_pocket_HP(*slot);
@@ -55,9 +57,11 @@ void store_stats::btn_use_pocket() {
 }
 
 void store_stats::btn_use_pocket_HP(pocket& slot) {
-    world_stats& world = *h::script->_world;
+    const Registry& r = registry_.get();
+    if (!r.complete) return;
+    world_stats& world = *r.world;
     if (world.player_HP >= world.max_health()) return;
-    world.player_HP += effect_of(slot.item);
+    world.player_HP += effect_of(r, slot.item);
     slot.stats = 0;
     world.check_PlayerhelthData();
     world.effect_success();
@@ -65,13 +69,15 @@ void store_stats::btn_use_pocket_HP(pocket& slot) {
 }
 
 void store_stats::btn_feed_pocket() {
-    world_stats& world = *h::script->_world;
+    const Registry& r = registry_.get();
+    if (!r.complete) return;
+    world_stats& world = *r.world;
     if (world.zombie_stats[0] > zombie_rules::plain) {
         world.effect_systemtext(notice::deadzombie);
         world.check_inven_button(home_buttons);
         return;
     }
-    pocket* slot = selected_pocket(target_num_inven);
+    pocket* slot = selected_pocket(r, target_num_inven);
     if (!slot) {
         world.effect_systemtext(notice::feed_tips);
         return;
@@ -85,25 +91,31 @@ void store_stats::btn_feed_pocket() {
 }
 
 void store_stats::btn_feed_pocket_water(pocket& slot) {
-    world_stats& world = *h::script->_world;
-    world.zombie_water += effect_of(slot.item);
-    if (slot.item == 0 || slot.item == 1) h::script->_quest->quest_plus(slot.item + 1, 1);
+    const Registry& r = registry_.get();
+    if (!r.complete) return;
+    world_stats& world = *r.world;
+    world.zombie_water += effect_of(r, slot.item);
+    if (slot.item == 0 || slot.item == 1) r.quests->quest_plus(slot.item + 1, 1);
     slot.stats = 0;
     world.check_PlayerhelthData();
     world.effect_yum();
 }
 
 void store_stats::btn_feed_pocket_food(pocket& slot) {
-    world_stats& world = *h::script->_world;
-    world.zombie_food += effect_of(slot.item);
-    if (slot.item == 5 || slot.item == 6) h::script->_quest->quest_plus(slot.item - 2, 1);
+    const Registry& r = registry_.get();
+    if (!r.complete) return;
+    world_stats& world = *r.world;
+    world.zombie_food += effect_of(r, slot.item);
+    if (slot.item == 5 || slot.item == 6) r.quests->quest_plus(slot.item - 2, 1);
     slot.stats = 0;
     world.check_PlayerhelthData();
     world.effect_yum();
 }
 
 void store_stats::btn_revive_pocket() {
-    world_stats& world = *h::script->_world;
+    const Registry& r = registry_.get();
+    if (!r.complete) return;
+    world_stats& world = *r.world;
     if (world.zombie_stats[0] != zombie_rules::dead) {
         world.check_inven_button(home_buttons);
         return;
@@ -113,7 +125,7 @@ void store_stats::btn_revive_pocket() {
         return;
     }
     inven* stack = nullptr;
-    for (inven& slot : h::script->_inven_stats->inven_arr)
+    for (inven& slot : r.slots->inven_arr)
         if (slot.stats == 1 && slot.item == revival_medicine && slot.item_num >= revival_pieces) {
             stack = &slot;
             break;
@@ -126,7 +138,7 @@ void store_stats::btn_revive_pocket() {
     world.dia -= revival_diamonds;
     world.check_moneyData();
     world.effect_success();
-    h::script->_player_stats->effectsound_play(effect_sound::celebration);
+    r.hero_stats->effectsound_play(effect_sound::celebration);
     world.zombie_stats[0] = zombie_rules::plain;
     world.zombie_food = world.zombie_water = 100;
     world.check_PlayerhelthData();

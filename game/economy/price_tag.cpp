@@ -9,7 +9,6 @@
 #include "engine/ui/text.hpp"
 #include "game/core/all_stats.hpp"
 #include "game/core/currency.hpp"
-#include "game/core/game_script.hpp"
 #include "game/economy/store_stats.hpp"
 #include "game/ui/term_format.hpp"
 
@@ -59,9 +58,9 @@ void price_tag::OnDisable() {
 
 void price_tag::refresh() {
     auto* text = GetComponent<eng::Text>();
-    const all_stats* tables = h::script ? h::script->_all_stats.get() : nullptr;
-    if (!text || !tables) return;
-    const std::optional<int64_t> value = figure(*tables, table, index);
+    const Registry& r = registry_.get();
+    if (!text || !r.complete) return;
+    const std::optional<int64_t> value = figure(*r.tables, table, index);
     if (!value) {
         eng::log_once("price_tag." + object().path(),
                       object().path() + ": no figure " + table + "[" + std::to_string(index) + "]");

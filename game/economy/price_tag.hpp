@@ -9,6 +9,7 @@
 #include "engine/core/component.hpp"
 #include "engine/reflect/describe.hpp"
 #include "engine/text/localization.hpp"
+#include "game/core/registry.hpp"
 
 namespace game {
 
@@ -20,7 +21,11 @@ public:
     price_tag() = default;
     /// A copy subscribes on its own when it is enabled.
     price_tag(const price_tag& other)
-        : Component(other), table(other.table), index(other.index), term(other.term) {}
+        : Component(other),
+          table(other.table),
+          index(other.index),
+          term(other.term),
+          registry_(other.registry_) {}
 
     /// What is written: "item" (an item's price), "cart_weight" (a cart's capacity),
     /// "vaccine_gold", "vaccine_drug" (a vaccine's coins or medicine) or "cookie" (a tier).
@@ -40,6 +45,7 @@ public:
 
 private:
     eng::Localization::Subscription subscription_;
+    RegistryLink registry_{"price_tag", {Entry::tables}};
 };
 
 }  // namespace game

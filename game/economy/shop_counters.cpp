@@ -5,8 +5,8 @@
 #include "engine/ui/text.hpp"
 #include "game/core/all_stats.hpp"
 #include "game/core/currency.hpp"
-#include "game/core/game_script.hpp"
 #include "game/core/ids.hpp"
+#include "game/core/registry.hpp"
 #include "game/core/world_stats.hpp"
 #include "game/economy/inven_stats.hpp"
 #include "game/economy/store_stats.hpp"
@@ -22,14 +22,15 @@ enum class paid_in { coins, diamonds };
 
 /// One counter's parts, so the four share one way of selecting and buying.
 struct counter {
+    const store_stats& store;
     std::vector<list_store>& entries;
     int32_t& selected;
     eng::Ref<eng::Text>& price;
     paid_in currency;
 };
 
-const item_stats* item_of(int32_t item) {
-    const auto& items = h::script->_all_stats->item_arr;
+const item_stats* item_of(const Registry& r, int32_t item) {
+    const auto& items = r.tables->item_arr;
     return item >= 0 && static_cast<size_t>(item) < items.size() ? &items[static_cast<size_t>(item)]
                                                                  : nullptr;
 }
@@ -39,8 +40,8 @@ const list_store* entry_of(const counter& c, int32_t i) {
                                                                : nullptr;
 }
 
-void select(counter c, int32_t i) {
-    world_stats& world = *h::script->_world;
+void select(const Registry& r, counter c, int32_t i) {
+    world_stats& world = *r.world;
     world.sound_play(menu_sound::tap);
     const list_store* next = entry_of(c, i);
     if (!next) return;
@@ -48,23 +49,23 @@ void select(counter c, int32_t i) {
         previous->target->SetActive(false);
     if (next->target) next->target->SetActive(true);
     c.selected = i;
-    if (const item_stats* item = item_of(next->item_num); item && c.price)
+    if (const item_stats* item = item_of(r, next->item_num); item && c.price)
         c.price->text = Currency::currency(item->buy_price);
 }
 
-void buy(counter c) {
-    world_stats& world = *h::script->_world;
+void buy(const Registry& r, counter c) {
+    world_stats& world = *r.world;
     const list_store* entry = entry_of(c, c.selected);
-    const item_stats* item = entry ? item_of(entry->item_num) : nullptr;
+    const item_stats* item = entry ? item_of(r, entry->item_num) : nullptr;
     if (!item) return;
     const bool diamonds = c.currency == paid_in::diamonds;
     if (diamonds ? world.dia < item->buy_price : world.gold < item->buy_price) {
         world.effect_systemtext(diamonds ? notice::diamond : notice::money);
         return;
     }
-    const int32_t usable = h::script->_store_stats->GetShoreLength();
+    const int32_t usable = c.store.GetShoreLength();
     if (usable <= 0) return;
-    auto& pockets = h::script->_inven_stats->pocket_arr;
+    auto& pockets = r.slots->pocket_arr;
     pocket* free_slot = nullptr;
     for (int32_t i = 0; i < usable && static_cast<size_t>(i) < pockets.size(); ++i)
         if (pockets[static_cast<size_t>(i)].stats != 1) {
@@ -92,49 +93,67 @@ void buy(counter c) {
 namespace {
 
 counter store_counter(store_stats& s) {
-    return {s.list_store_arr, s.target_num_store, s.text_price_store, paid_in::coins};
+    return {s, s.list_store_arr, s.target_num_store, s.text_price_store, paid_in::coins};
 }
 counter store2_counter(store_stats& s) {
-    return {s.list_store2_arr, s.target_num_store2, s.text_price_store2, paid_in::coins};
+    return {s, s.list_store2_arr, s.target_num_store2, s.text_price_store2, paid_in::coins};
 }
 counter stall_counter(store_stats& s) {
-    return {s.list_stall_arr, s.target_num_stall, s.text_price_stall, paid_in::coins};
+    return {s, s.list_stall_arr, s.target_num_stall, s.text_price_stall, paid_in::coins};
 }
 counter magicstore_counter(store_stats& s) {
-    return {s.list_magicstore_arr, s.target_num_magicstore, s.text_price_magicstore,
+    return {s, s.list_magicstore_arr, s.target_num_magicstore, s.text_price_magicstore,
             paid_in::diamonds};
 }
 
 }  // namespace
 
 void store_stats::click_target_store(int32_t i) {
-    select(store_counter(*this), i);
+    const Registry& r = registry_.get();
+    if (!r.complete) return;
+    select(r, store_counter(*this), i);
 }
 void store_stats::click_target_store2(int32_t i) {
-    select(store2_counter(*this), i);
+    const Registry& r = registry_.get();
+    if (!r.complete) return;
+    select(r, store2_counter(*this), i);
 }
 void store_stats::click_target_stall(int32_t i) {
-    select(stall_counter(*this), i);
+    const Registry& r = registry_.get();
+    if (!r.complete) return;
+    select(r, stall_counter(*this), i);
 }
 void store_stats::click_target_magicstore(int32_t i) {
-    select(magicstore_counter(*this), i);
+    const Registry& r = registry_.get();
+    if (!r.complete) return;
+    select(r, magicstore_counter(*this), i);
 }
 void store_stats::buy_store_item() {
-    buy(store_counter(*this));
+    const Registry& r = registry_.get();
+    if (!r.complete) return;
+    buy(r, store_counter(*this));
 }
 void store_stats::buy_store2_item() {
-    buy(store2_counter(*this));
+    const Registry& r = registry_.get();
+    if (!r.complete) return;
+    buy(r, store2_counter(*this));
 }
 void store_stats::buy_stall_item() {
-    buy(stall_counter(*this));
+    const Registry& r = registry_.get();
+    if (!r.complete) return;
+    buy(r, stall_counter(*this));
 }
 void store_stats::buy_magicstore_item() {
-    buy(magicstore_counter(*this));
+    const Registry& r = registry_.get();
+    if (!r.complete) return;
+    buy(r, magicstore_counter(*this));
 }
 
 void store_stats::buy_pub_item() {
-    world_stats& world = *h::script->_world;
-    const item_stats* drink = item_of(pub_drink);
+    const Registry& r = registry_.get();
+    if (!r.complete) return;
+    world_stats& world = *r.world;
+    const item_stats* drink = item_of(r, pub_drink);
     if (!drink) return;
     if (world.gold < drink->buy_price) {
         world.effect_systemtext(notice::money);

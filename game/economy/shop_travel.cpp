@@ -3,12 +3,14 @@
 #include <array>
 
 #include "engine/core/object.hpp"
-#include "game/core/game_script.hpp"
 #include "game/core/ids.hpp"
+#include "game/core/registry.hpp"
+#include "game/core/singletone.hpp"
 #include "game/core/world_stats.hpp"
 #include "game/economy/store_stats.hpp"
 #include "game/field/player.hpp"
 #include "game/field/quest_stats.hpp"
+#include "game/field/tutorial_script.hpp"
 
 namespace game {
 
@@ -23,7 +25,9 @@ constexpr std::array<int32_t, 13> area_spot = {47, 46, 48, 52, 70, 58, 62, 60, 5
 }  // namespace
 
 void store_stats::click_target_map(int32_t i) {
-    h::script->_world->sound_play(menu_sound::tap);
+    const Registry& r = registry_.get();
+    if (!r.complete) return;
+    r.world->sound_play(menu_sound::tap);
     for (const eng::Ref<eng::Object>& highlight : target_map)
         if (highlight) highlight->SetActive(false);
     if (i >= 0 && static_cast<size_t>(i) < target_map.size() && target_map[static_cast<size_t>(i)])
@@ -32,7 +36,9 @@ void store_stats::click_target_map(int32_t i) {
 }
 
 void store_stats::buy_map_teleport() {
-    world_stats& world = *h::script->_world;
+    const Registry& r = registry_.get();
+    if (!r.complete) return;
+    world_stats& world = *r.world;
     if (world.time_stats == deep_night) {
         world.effect_systemtext(notice::deep);
         return;
@@ -46,7 +52,7 @@ void store_stats::buy_map_teleport() {
         return;
     }
     if (target_num_map >= 0 && static_cast<size_t>(target_num_map) < area_spot.size()) {
-        h::script->_player->move_spot(area_spot[static_cast<size_t>(target_num_map)]);
+        r.hero->move_spot(area_spot[static_cast<size_t>(target_num_map)]);
         world.playerGPS = target_num_map;
         teleport_bought();
     }
@@ -54,15 +60,19 @@ void store_stats::buy_map_teleport() {
 }
 
 void store_stats::teleport_bought() {
-    world_stats& world = *h::script->_world;
+    const Registry& r = registry_.get();
+    if (!r.complete) return;
+    world_stats& world = *r.world;
     world.dia -= trip_price;
     world.check_moneyData();
-    h::script->_quest->quest_plus(10, 1);
+    r.quests->quest_plus(10, 1);
     world.effect(effect::teleport);
 }
 
 void store_stats::home_teleport() {
-    world_stats& world = *h::script->_world;
+    const Registry& r = registry_.get();
+    if (!r.complete) return;
+    world_stats& world = *r.world;
     if (world.playerGPS == area::home) {
         world.effect_systemtext(notice::position);
         return;
@@ -71,13 +81,14 @@ void store_stats::home_teleport() {
         world.effect_systemtext(notice::money);
         return;
     }
-    h::script->_player->move_spot(spot::home);
+    r.hero->move_spot(spot::home);
     world.playerGPS = area::home;
     world.check_minimee();
     world.effect(effect::teleport);
     world.gold -= ticket_price;
     world.check_moneyData();
-    // WAITS-FOR(tutorial): step 7 done and the next step, when it stands at step 7
+    if (singletone::Instance().On_tutorial == tutorial_step::home_ticket)
+        r.tutorial->complete_step(tutorial_step::home_ticket);
 }
 
 }  // namespace game

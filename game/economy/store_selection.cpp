@@ -11,8 +11,8 @@
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
 #include "game/core/all_stats.hpp"
-#include "game/core/game_script.hpp"
 #include "game/core/ids.hpp"
+#include "game/core/registry.hpp"
 #include "game/core/world_stats.hpp"
 #include "game/economy/inven_stats.hpp"
 #include "game/economy/store_stats.hpp"
@@ -30,15 +30,15 @@ void set_shown(const eng::Ref<eng::Object>& object, bool shown) {
     if (object) object->SetActive(shown);
 }
 
-bool pocket_occupied(int32_t number) {
-    const auto& pockets = h::script->_inven_stats->pocket_arr;
+bool pocket_occupied(const Registry& r, int32_t number) {
+    const auto& pockets = r.slots->pocket_arr;
     const int32_t i = number - pocket_numbers;
     return i >= 0 && static_cast<size_t>(i) < pockets.size() &&
            pockets[static_cast<size_t>(i)].stats == 1;
 }
 
-bool inventory_occupied(int32_t number) {
-    const auto& slots = h::script->_inven_stats->inven_arr;
+bool inventory_occupied(const Registry& r, int32_t number) {
+    const auto& slots = r.slots->inven_arr;
     return number >= 0 && static_cast<size_t>(number) < slots.size() &&
            slots[static_cast<size_t>(number)].stats == 1;
 }
@@ -57,7 +57,9 @@ void move_highlight(const std::vector<eng::Ref<eng::Object>>& highlights, int32_
 }
 
 int32_t store_stats::GetShoreLength() const {
-    const int32_t sheets = h::script->_world->buy_pocket_sheet_data;
+    const Registry& r = registry_.get();
+    if (!r.complete) return 0;
+    const int32_t sheets = r.world->buy_pocket_sheet_data;
     if (sheets < 0 || sheets > 2) {
         eng::log_error("The pocket_data error.");
         return 0;
@@ -66,13 +68,17 @@ int32_t store_stats::GetShoreLength() const {
 }
 
 void store_stats::click_target_inven(int32_t number) {
-    h::script->_world->sound_play(menu_sound::tap);
+    const Registry& r = registry_.get();
+    if (!r.complete) return;
+    r.world->sound_play(menu_sound::tap);
     move_highlight(target_inven, target_num_inven, number);
     show_target_details();
 }
 
 void store_stats::show_target_details() {
-    const all_stats& tables = *h::script->_all_stats;
+    const Registry& r = registry_.get();
+    if (!r.complete) return;
+    const all_stats& tables = *r.tables;
     const eng::Localization& words = engine().localization();
     // Names and descriptions are the terms "<kind>_name_NN" and "<kind>_desc_NN".
     const auto fill = [&](slot_info& view, const eng::Sprite& picture, std::string_view kind,
@@ -86,8 +92,8 @@ void store_stats::show_target_details() {
     };
     for (slot_info& view : target_details) set_shown(view.root, false);
     const int32_t n = target_num_inven;
-    if (inventory_occupied(n)) {
-        const inven& slot = h::script->_inven_stats->inven_arr[static_cast<size_t>(n)];
+    if (inventory_occupied(r, n)) {
+        const inven& slot = r.slots->inven_arr[static_cast<size_t>(n)];
         if (slot.item < 0 || static_cast<size_t>(slot.item) >= tables.source_arr.size()) return;
         const source_stats& source = tables.source_arr[static_cast<size_t>(slot.item)];
         const std::string weight =
@@ -95,9 +101,8 @@ void store_stats::show_target_details() {
         fill(target_details[0], source.sprite, "source", slot.item,
              fill_placeholders(words.Get("main_bag_detail_stack"),
                                {std::to_string(slot.item_num), weight}));
-    } else if (pocket_occupied(n)) {
-        const pocket& slot =
-            h::script->_inven_stats->pocket_arr[static_cast<size_t>(n - pocket_numbers)];
+    } else if (pocket_occupied(r, n)) {
+        const pocket& slot = r.slots->pocket_arr[static_cast<size_t>(n - pocket_numbers)];
         if (slot.item < 0 || static_cast<size_t>(slot.item) >= tables.item_arr.size()) return;
         const item_stats& item = tables.item_arr[static_cast<size_t>(slot.item)];
         fill(target_details[1], item.sprite, "item", slot.item,
@@ -107,19 +112,23 @@ void store_stats::show_target_details() {
 }
 
 void store_stats::ask_drop() {
+    const Registry& r = registry_.get();
+    if (!r.complete) return;
     if (!cart || !cart->active()) {
         ask_drop_vaccia();
         return;
     }
-    if (inventory_occupied(target_num_inven) || pocket_occupied(target_num_inven))
+    if (inventory_occupied(r, target_num_inven) || pocket_occupied(r, target_num_inven))
         set_shown(frame_drop, true);
 }
 
 void store_stats::ask_drop_vaccia() {
-    if (pocket_occupied(target_num_inven))
+    const Registry& r = registry_.get();
+    if (!r.complete) return;
+    if (pocket_occupied(r, target_num_inven))
         set_shown(frame_drop, true);
     else
-        h::script->_world->effect_systemtext(notice::drop_tips);
+        r.world->effect_systemtext(notice::drop_tips);
 }
 
 void store_stats::ask_drop_no() {
@@ -127,7 +136,9 @@ void store_stats::ask_drop_no() {
 }
 
 void store_stats::btn_drop_inven() {
-    h::script->_world->drop_inven(target_num_inven);
+    const Registry& r = registry_.get();
+    if (!r.complete) return;
+    r.world->drop_inven(target_num_inven);
 }
 
 }  // namespace game

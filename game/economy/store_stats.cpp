@@ -49,6 +49,7 @@ ENG_DESCRIBE(store_stats, eng::Component) {
     t.field("target_vaccine", &store_stats::target_vaccine);
     t.field("target_num_vaccine", &store_stats::target_num_vaccine);
     t.field("thisTargetVaccinNum", &store_stats::thisTargetVaccinNum);
+    t.field("closeBtn", &store_stats::closeBtn);
     t.field("sell_food_time", &store_stats::sell_food_time);
     t.field("sell_gold_time", &store_stats::sell_gold_time);
     t.field("target_num_inven", &store_stats::target_num_inven);

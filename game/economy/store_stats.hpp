@@ -1,5 +1,5 @@
 #pragma once
-// The town's shop counters, reached as h::script->_store_stats: the four item counters and
+// The town's shop counters, reached as the registry's shops: the four item counters and
 // the pub (shop_counters.cpp), the junk shop's sales (junk_shop.cpp); how many pocket
 // slots take purchases; and the bag's slot selection with its drop dialog
 // (store_selection.cpp).
@@ -12,6 +12,7 @@
 #include "engine/core/component.hpp"
 #include "engine/core/ref.hpp"
 #include "engine/reflect/describe.hpp"
+#include "game/core/registry.hpp"
 
 namespace eng {
 class Image;
@@ -83,6 +84,7 @@ public:
     std::vector<eng::Ref<eng::Object>> target_vaccine;
     int32_t target_num_vaccine = -1;
     int32_t thisTargetVaccinNum = 0;
+    eng::Ref<eng::Object> closeBtn;  ///< shown by a vaccine made once the tutorial's end is done
 
     // Trades with the food-buying boy and the coin changer in this run (never saved).
     int32_t sell_food_time = 0;
@@ -175,6 +177,11 @@ public:
     /// Takes only the missing amounts of the level's two materials from the inventory.
     void btn_machine_upgrade_sub(int32_t machine);
     void check_machine_levelup(int32_t machine);
+
+private:
+    RegistryLink registry_{"store_stats",
+                           {Entry::world, Entry::hero, Entry::hero_stats, Entry::tables,
+                            Entry::slots, Entry::quests, Entry::tutorial}};
 };
 
 /// The junk shop's factor on a sale: the hero's level below 2, else half of it.

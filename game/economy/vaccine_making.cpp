@@ -4,28 +4,46 @@
 #include "engine/core/engine.hpp"
 #include "engine/core/object.hpp"
 #include "game/core/all_stats.hpp"
-#include "game/core/game_script.hpp"
 #include "game/core/ids.hpp"
+#include "game/core/registry.hpp"
+#include "game/core/singletone.hpp"
 #include "game/core/world_stats.hpp"
 #include "game/economy/store_stats.hpp"
 #include "game/field/quest_stats.hpp"
+#include "game/field/tutorial_script.hpp"
 #include "game/zombie/zombie_rules.hpp"
 
 namespace game {
 
+namespace {
+
+/// The first change's step: its sign gives way to the hint of waiting for her change.
+void show_tutorial_hints(const Registry& r) {
+    const tutorial& step = r.tutorial->tutorial_arr[tutorial_step::first_change];
+    if (step.sign_object) step.sign_object->SetActive(false);
+    if (singletone::Instance().On_tutorial <= tutorial_step::diary && step.otherUseObject)
+        step.otherUseObject->SetActive(true);
+}
+
+}  // namespace
+
 void store_stats::click_target_vaccine(int32_t kind) {
-    h::script->_world->sound_play(menu_sound::tap);
-    const auto& kinds = h::script->_all_stats->vaccine_arr;
+    const Registry& r = registry_.get();
+    if (!r.complete) return;
+    r.world->sound_play(menu_sound::tap);
+    const auto& kinds = r.tables->vaccine_arr;
     if (kind < 0 || static_cast<size_t>(kind) >= kinds.size()) return;
     move_highlight(target_vaccine, target_num_vaccine, kind);
 }
 
 void store_stats::make_vaccine() {
-    world_stats& world = *h::script->_world;
-    const auto& kinds = h::script->_all_stats->vaccine_arr;
+    const Registry& r = registry_.get();
+    if (!r.complete) return;
+    world_stats& world = *r.world;
+    const auto& kinds = r.tables->vaccine_arr;
     if (target_num_vaccine < 0 || static_cast<size_t>(target_num_vaccine) >= kinds.size()) return;
     const vaccine& price = kinds[static_cast<size_t>(target_num_vaccine)];
-    // WAITS-FOR(tutorial): hide step 4's sign; up to step 5, show that step's other object
+    show_tutorial_hints(r);
     if (world.zombie_stats[0] == zombie_rules::dead)
         return world.effect_systemtext(notice::deadzombie);
     if (world.gold < price.gold) return world.effect_systemtext(notice::money);
@@ -43,8 +61,9 @@ void store_stats::make_vaccine() {
     thisTargetVaccinNum = target_num_vaccine;
     world.start_zombie_change(target_num_vaccine);
     world.vaccine_effect_color(target_num_vaccine);
-    h::script->_quest->quest_plus(22, 1);
-    // WAITS-FOR(tutorial): show closeBtn once step 7 is done
+    r.quests->quest_plus(22, 1);
+    if (r.tutorial->tutorial_arr[tutorial_step::home_ticket].tuto_completed == 1 && closeBtn)
+        closeBtn->SetActive(true);
     world.effect(effect::vaccine);
 }
 
@@ -54,12 +73,17 @@ void store_stats::WatchAndToVaccin() {
 }
 
 void store_stats::MakeVaccineAgain() {
-    world_stats& world = *h::script->_world;
+    const Registry& r = registry_.get();
+    if (!r.complete) return;
+    world_stats& world = *r.world;
     world.zombie_change_group = thisTargetVaccinNum;
     world.start_zombie_change(thisTargetVaccinNum);
     world.vaccine_effect_color(thisTargetVaccinNum);
-    h::script->_quest->quest_plus(22, 1);
-    // WAITS-FOR(tutorial): hide closeBtn, the shop's close button that step 7 brings
+    r.quests->quest_plus(22, 1);
+    // The shop's close button is held back only until the tutorial's step 7 is done; hidden
+    // after that, nothing would bring it back before the next paid vaccine.
+    if (r.tutorial->tutorial_arr[tutorial_step::home_ticket].tuto_completed != 1 && closeBtn)
+        closeBtn->SetActive(false);
     world.ui_exit_with_sound(screen::new_form);
 }
 

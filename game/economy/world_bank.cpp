@@ -12,7 +12,6 @@
 #include "engine/text/localize.hpp"
 #include "engine/ui/text.hpp"
 #include "game/core/currency.hpp"
-#include "game/core/game_script.hpp"
 #include "game/core/ids.hpp"
 #include "game/core/save_store.hpp"
 #include "game/core/world_stats.hpp"
@@ -181,7 +180,7 @@ void world_stats::ok_enter_num() {
         savings += n;
     }
     show(text_savings[8], Currency::currency(savings));
-    h::script->_quest->quest_plus(24, 1);
+    registry().quests->quest_plus(24, 1);
     check_moneyData();
     sound_play(menu_sound::confirm);
     ui_exit(screen::keypad);

@@ -15,7 +15,6 @@
 #include "engine/ui/text.hpp"
 #include "game/core/all_stats.hpp"
 #include "game/core/currency.hpp"
-#include "game/core/game_script.hpp"
 #include "game/core/ids.hpp"
 #include "game/core/save_store.hpp"
 #include "game/core/world_stats.hpp"
@@ -109,9 +108,9 @@ void world_stats::describe_inventory(eng::TypeBuilder<world_stats>& t) {
 }
 
 void world_stats::check_inven() {
-    const all_stats& tables = *h::script->_all_stats;
+    const all_stats& tables = *registry().tables;
     const eng::Sprite empty = tables.source_arr.at(empty_picture).sprite;
-    for (inven& slot : h::script->_inven_stats->inven_arr) {
+    for (inven& slot : registry().slots->inven_arr) {
         slot.upgrade_mark = false;
         const source_stats* source = row(tables.source_arr, slot.item);
         if (slot.stats != 1 || slot.item_num <= 0 || !source) {
@@ -129,7 +128,7 @@ void world_stats::check_inven() {
         if (eng::Text* badge = eng::component_of<eng::Text>(slot.inven_num_text))
             badge->text = std::to_string(slot.item_num);
     }
-    if (store_stats* shops = h::script->_store_stats.get()) shops->show_target_details();
+    registry().shops->show_target_details();
     Save_invendata();
 }
 
@@ -143,15 +142,15 @@ void world_stats::check_inventprice_unUseful() {
 
 template <class Pred>
 void world_stats::show_sale(Pred counts) {
-    tmp_all_sellprice = sale_total(*h::script->_inven_stats, *h::script->_all_stats, counts);
+    tmp_all_sellprice = sale_total(*registry().slots, *registry().tables, counts);
     if (text_price_junkshop)
         text_price_junkshop->text =
             fmt::format("{} x {}", Currency::currency(tmp_all_sellprice),
-                        junk_level_factor(h::script->_player_stats->player_level));
+                        junk_level_factor(registry().hero_stats->player_level));
 }
 
 void world_stats::clear_inven_unUseful() {
-    for (inven& slot : h::script->_inven_stats->inven_arr)
+    for (inven& slot : registry().slots->inven_arr)
         if (slot.stats == 1 && !useful(slot)) {
             slot.stats = 0;
             slot.item_num = 0;
@@ -174,13 +173,13 @@ void world_stats::check_inven_button(int32_t mode) {
 }
 
 void world_stats::check_pocket() {
-    const all_stats& tables = *h::script->_all_stats;
-    player_stats& hero = *h::script->_player_stats;
+    const all_stats& tables = *registry().tables;
+    player_stats& hero = *registry().hero_stats;
     hero.player_def = hero.itemeffect_atk = hero.itemeffect_speed = 0;
     hero.itemeffect_exp = hero.itemeffect_fevertime = hero.itemeffect_helth = false;
     hero.itemeffect_masic = hero.itemeffect_bat = false;
     const eng::Sprite empty = tables.source_arr.at(empty_picture).sprite;
-    for (const pocket& slot : h::script->_inven_stats->pocket_arr) {
+    for (const pocket& slot : registry().slots->pocket_arr) {
         const item_stats* item = row(tables.item_arr, slot.item);
         if (slot.stats != 1 || !item) {
             show_picture(slot.pocket_object, empty);
@@ -224,9 +223,9 @@ void world_stats::check_pocket() {
                 break;  // food, drinks, healing and item 28 do nothing while carried
         }
     }
-    if (player* p = h::script->_player.get()) p->SetPlayerAutoAttack();
+    registry().hero->SetPlayerAutoAttack();
     hero.check_player_stats();
-    if (store_stats* shops = h::script->_store_stats.get()) shops->show_target_details();
+    registry().shops->show_target_details();
     Save_poketdata();
 }
 
@@ -264,7 +263,7 @@ void world_stats::check_pocket_sheets() {
     set_shown(lockTwoBtn, buy_pocket_sheet_data == 1);
     // The slots of a locked sheet lie under its cover and take no taps.
     const int32_t open_slots = sheet_slots * (1 + std::clamp(buy_pocket_sheet_data, 0, 2));
-    const auto& pockets = h::script->_inven_stats->pocket_arr;
+    const auto& pockets = registry().slots->pocket_arr;
     for (size_t i = 0; i < pockets.size(); ++i)
         if (eng::Object* picture = pockets[i].pocket_object.get())
             if (eng::Object* slot = picture->parent())
@@ -272,12 +271,11 @@ void world_stats::check_pocket_sheets() {
 }
 
 void world_stats::check_cart() {
-    const all_stats& tables = *h::script->_all_stats;
-    if (player* hero = h::script->_player.get()) {
-        for (size_t i = 0; i < hero->cart_object.size(); ++i)
-            set_shown(hero->cart_object[i], static_cast<int32_t>(i) == use_cart);
-        hero->cart_set();
-    }
+    const all_stats& tables = *registry().tables;
+    player& hero = *registry().hero;
+    for (size_t i = 0; i < hero.cart_object.size(); ++i)
+        set_shown(hero.cart_object[i], static_cast<int32_t>(i) == use_cart);
+    hero.cart_set();
     for (const cart_stats& cart : tables.cart_arr) set_shown(cart.get_icon, cart.get != 0);
     check_weight();
 }

@@ -6,7 +6,6 @@
 #include "engine/core/engine.hpp"
 #include "engine/text/localization.hpp"
 #include "game/core/all_stats.hpp"
-#include "game/core/game_script.hpp"
 #include "game/core/world_stats.hpp"
 #include "game/ui/object_parts.hpp"
 
@@ -25,20 +24,21 @@ std::string rate_text(int32_t machine, int32_t rate) {
     return machine == 0 ? fmt::format("{:03}", rate) : fmt::format("{:02}", rate);
 }
 
-const eng::Sprite* source_picture(int32_t source) {
-    const auto& sources = h::script->_all_stats->source_arr;
+const eng::Sprite* source_picture(const all_stats& tables, int32_t source) {
+    const auto& sources = tables.source_arr;
     return source >= 0 && static_cast<size_t>(source) < sources.size() ? &sources[source].sprite_up
                                                                        : nullptr;
 }
 
-void material(const eng::Ref<eng::Object>& picture, int32_t source) {
-    if (const eng::Sprite* sprite = source_picture(source)) parts::picture(picture, *sprite);
+void material(const all_stats& tables, const eng::Ref<eng::Object>& picture, int32_t source) {
+    if (const eng::Sprite* sprite = source_picture(tables, source))
+        parts::picture(picture, *sprite);
 }
 
 }  // namespace
 
 void world_stats::check_machine() {
-    const all_stats& tables = *h::script->_all_stats;
+    const all_stats& tables = *registry().tables;
     const auto& rows = tables.machine_upgrade_arr;
     const eng::Localization& words = engine().localization();
     for (int32_t i = 0; i < static_cast<int32_t>(tables.machine_ui_arr.size()); ++i) {
@@ -48,8 +48,8 @@ void world_stats::check_machine() {
         parts::text(ui.level, fmt::format("lv.{0}", level + 1));
         if (level >= 0 && static_cast<size_t>(level) < rows.size()) {
             const machine_upgrade& row = rows[level];
-            material(ui.item0, row.item0);
-            material(ui.item1, row.item1);
+            material(tables, ui.item0, row.item0);
+            material(tables, ui.item1, row.item1);
             parts::text(ui.next_effect, rate_text(i, machine_rate(machine, level + 1)) + "/s");
             parts::fill(ui.gage_item0, row.item0_max > 0 ? static_cast<float>(machine.item0_now) /
                                                                static_cast<float>(row.item0_max)
@@ -62,8 +62,8 @@ void world_stats::check_machine() {
             parts::text(ui.text_item1_now,
                         fmt::format("{0}/{1}", machine.item1_now, row.item1_max));
         } else {
-            material(ui.item0, rows.back().item0);
-            material(ui.item1, rows.back().item1);
+            material(tables, ui.item0, rows.back().item0);
+            material(tables, ui.item1, rows.back().item1);
             parts::text(ui.next_effect, words.Get("main_machine_max"));
             parts::fill(ui.gage_item0, 1);
             parts::fill(ui.gage_item1, 1);
@@ -78,7 +78,7 @@ void world_stats::check_machine() {
 }
 
 void world_stats::check_machine_ani() {
-    const auto& machines = h::script->_all_stats->machine_arr;
+    const auto& machines = registry().tables->machine_arr;
     const std::string digits =
         rate_text(0, machine_rate(machines[0], machine_level[0])).substr(0, 3) +
         rate_text(1, machine_rate(machines[1], machine_level[1])).substr(0, 2);

@@ -4,6 +4,7 @@
 #include "engine/core/component.hpp"
 #include "engine/reflect/describe.hpp"
 #include "engine/ui/pointer_handler.hpp"
+#include "game/core/registry.hpp"
 
 namespace game {
 
@@ -12,6 +13,11 @@ class battle_punch_button : public eng::Component, public eng::PointerHandler {
 public:
     void OnPointerDown(const eng::PointerEventData& e) override;
     void OnPointerUp(const eng::PointerEventData& e) override;
+
+private:
+    void hold(bool pressed);
+
+    RegistryLink registry_{"battle_punch_button", {Entry::battle}};
 };
 
 }  // namespace game

@@ -9,7 +9,6 @@
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
 #include "game/core/all_stats.hpp"
-#include "game/core/game_script.hpp"
 #include "game/core/ids.hpp"
 #include "game/core/singletone.hpp"
 #include "game/core/world_stats.hpp"
@@ -31,10 +30,9 @@ void set_fill(const eng::Ref<eng::Image>& image, float amount) {
     if (image) image->fillAmount = amount;
 }
 
-const enermy* enemy_of(int32_t n) {
-    const all_stats* tables = h::script ? h::script->_all_stats.get() : nullptr;
-    if (!tables || n < 0 || static_cast<size_t>(n) >= tables->enermy_arr.size()) return nullptr;
-    return &tables->enermy_arr[n];
+const enermy* enemy_of(const all_stats& tables, int32_t n) {
+    if (n < 0 || static_cast<size_t>(n) >= tables.enermy_arr.size()) return nullptr;
+    return &tables.enermy_arr[n];
 }
 
 }  // namespace
@@ -68,11 +66,12 @@ int32_t battle_script::punch_damage(float p, bool bat) {
 }
 
 void battle_script::battle_start() {
-    world_stats* world = h::script ? h::script->_world.get() : nullptr;
-    const enermy* enemy = enemy_of(enermy_num);
-    if (!world || !enemy) return;
-    world->ui_enter(screen::battle);
-    for (const enermy& e : h::script->_all_stats->enermy_arr)
+    const Registry& r = registry_.get();
+    if (!r.complete) return;
+    const enermy* enemy = enemy_of(*r.tables, enermy_num);
+    if (!enemy) return;
+    r.world->ui_enter(screen::battle);
+    for (const enermy& e : r.tables->enermy_arr)
         if (e.enermy_object) e.enermy_object->SetActive(false);
     if (enemy->enermy_object) enemy->enermy_object->SetActive(true);
     enermy_hp_now = enemy->hp;
@@ -90,11 +89,12 @@ void battle_script::battle_end(int32_t v) {
     battle_onoff = false;
     held_ = false;
     StopCoroutine("battle");
-    world_stats* world = h::script ? h::script->_world.get() : nullptr;
-    if (!world) return;
+    const Registry& r = registry_.get();
+    if (!r.complete) return;
+    world_stats* world = r.world.get();
     world->ui_exit(screen::battle);
     if (v != 1) return;
-    player_stats& hero = *h::script->_player_stats;
+    player_stats& hero = *r.hero_stats;
     if (hero.randomint(0, 2) == 1) {
         world->effect(effect::money);
         world->gold += hero.randomint(least_coins, most_coins);
@@ -106,8 +106,9 @@ void battle_script::battle_end(int32_t v) {
 }
 
 void battle_script::btn_battle_attack() {
-    if (!battle_onoff) return;
-    player_stats& hero = *h::script->_player_stats;
+    const Registry& r = registry_.get();
+    if (!battle_onoff || !r.complete) return;
+    player_stats& hero = *r.hero_stats;
     hero.effectsound_play(punch_sound);
     if (punch_stats < 1) punch_stats += punch_step;
     set_fill(bttale_punch_gage, punch_stats);
@@ -132,15 +133,16 @@ void battle_script::Update() {
 }
 
 void battle_script::check_battle_stats() {
-    const enermy* enemy = enemy_of(enermy_num);
+    const Registry& r = registry_.get();
+    if (!r.complete) return;
+    const enermy* enemy = enemy_of(*r.tables, enermy_num);
     const int32_t full = enemy ? enemy->hp : 0;
     if (battle_hp_text[1])
         battle_hp_text[1]->text = std::to_string(enermy_hp_now) + "/" + std::to_string(full);
     set_fill(bttale_hp_bar[1],
              full > 0 ? static_cast<float>(enermy_hp_now) / static_cast<float>(full) : 0.0f);
     // The health check fills the hero's side.
-    if (world_stats* world = h::script ? h::script->_world.get() : nullptr)
-        world->check_PlayerhelthData();
+    r.world->check_PlayerhelthData();
 }
 
 eng::Routine battle_script::battle() {
@@ -158,13 +160,12 @@ eng::Routine battle_script::battle() {
 }
 
 void attack_endevent::OnStateExit(eng::Animator&) {
-    world_stats* world = h::script ? h::script->_world.get() : nullptr;
-    if (world && world->time_onoff) world->chr_attackstop = 0;
+    const Registry& r = registry_.get();
+    if (r.complete && r.world->time_onoff) r.world->chr_attackstop = 0;
 }
 
 void battle_start::OnStateExit(eng::Animator&) {
-    if (battle_script* battle = h::script ? h::script->_battle.get() : nullptr)
-        battle->battle_start();
+    if (const Registry& r = registry_.get(); r.complete) r.battle->battle_start();
 }
 
 }  // namespace game

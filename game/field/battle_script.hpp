@@ -12,6 +12,7 @@
 #include "engine/core/ref.hpp"
 #include "engine/reflect/describe.hpp"
 #include "engine/routine/routine.hpp"
+#include "game/core/registry.hpp"
 
 namespace eng {
 class Image;
@@ -57,6 +58,7 @@ public:
 private:
     bool held_ = false;
     double hold_next_ = 0;  ///< game time of the next held tap
+    RegistryLink registry_{"battle_script", {Entry::world, Entry::tables, Entry::hero_stats}};
 };
 
 /// On the exit of the hero's swing state: frees the swing lock while the clock runs.
@@ -64,6 +66,9 @@ class attack_endevent : public eng::StateBehaviour {
     ENG_COMPONENT(attack_endevent)
 public:
     void OnStateExit(eng::Animator& animator) override;
+
+private:
+    RegistryLink registry_{"attack_endevent", {Entry::world}};
 };
 
 /// On the exit of the encounter alert: the battle begins.
@@ -71,6 +76,9 @@ class battle_start : public eng::StateBehaviour {
     ENG_COMPONENT(battle_start)
 public:
     void OnStateExit(eng::Animator& animator) override;
+
+private:
+    RegistryLink registry_{"battle_start", {Entry::battle}};
 };
 
 }  // namespace game

@@ -7,6 +7,7 @@
 #include "engine/core/component.hpp"
 #include "engine/core/math.hpp"
 #include "engine/reflect/describe.hpp"
+#include "game/core/registry.hpp"
 
 namespace game {
 
@@ -17,6 +18,9 @@ public:
     std::vector<eng::Vec2> seats;
 
     void Update() override;
+
+private:
+    RegistryLink registry_{"cart_heap_seat", {Entry::world}};
 };
 
 }  // namespace game

@@ -2,7 +2,6 @@
 
 #include "engine/core/engine.hpp"
 #include "engine/input/input.hpp"
-#include "game/core/game_script.hpp"
 #include "game/core/world_stats.hpp"
 #include "game/field/player.hpp"
 
@@ -30,17 +29,18 @@ void chr_action::Update() {
 }
 
 void chr_action::press() {
-    player* hero = h::script ? h::script->_player.get() : nullptr;
-    if (!hero) return;
+    const Registry& r = registry_.get();
+    if (!r.complete) return;
+    player* hero = r.hero.get();
     hero->show_button(player::action_button, player::action_pressed);
     hero->attack();
 }
 
 void chr_action::let_go() {
-    player* hero = h::script ? h::script->_player.get() : nullptr;
-    if (!hero || hero->canAutoPlay) return;
-    hero->show_button(player::action_button, player::action_at_rest);
-    if (world_stats* world = h::script->_world.get()) world->attack_on = 0;
+    const Registry& r = registry_.get();
+    if (!r.complete || r.hero->canAutoPlay) return;
+    r.hero->show_button(player::action_button, player::action_at_rest);
+    r.world->attack_on = 0;
 }
 
 }  // namespace game

@@ -7,6 +7,7 @@
 #include "engine/core/component.hpp"
 #include "engine/reflect/describe.hpp"
 #include "engine/ui/pointer_handler.hpp"
+#include "game/core/registry.hpp"
 
 namespace game {
 
@@ -22,6 +23,7 @@ private:
     void let_go();
 
     bool key_held_ = false;
+    RegistryLink registry_{"chr_action", {Entry::world, Entry::hero}};
 };
 
 }  // namespace game

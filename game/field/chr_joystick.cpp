@@ -8,7 +8,6 @@
 #include "engine/input/input.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/rect_transform.hpp"
-#include "game/core/game_script.hpp"
 #include "game/core/world_stats.hpp"
 
 namespace game {
@@ -28,8 +27,7 @@ void chr_joystick::Awake() {
 
 void chr_joystick::Update() {
     const float axis = engine().input().axis();
-    if (axis == 0 && last_axis_ != 0 && !pressed_ && h::script && h::script->_world)
-        h::script->_world->chr_movestats = 0;
+    if (axis == 0 && last_axis_ != 0 && !pressed_) stop_walking();
     last_axis_ = axis;
 }
 
@@ -72,9 +70,13 @@ void chr_joystick::follow(const eng::PointerEventData& e) {
 
 void chr_joystick::release() {
     pressed_ = false;
-    if (h::script && h::script->_world) h::script->_world->chr_movestats = 0;
+    stop_walking();
     inputvector = {};
     place_knob(0);
+}
+
+void chr_joystick::stop_walking() {
+    if (const Registry& r = registry_.get(); r.complete) r.world->chr_movestats = 0;
 }
 
 void chr_joystick::place_knob(float x) {

@@ -8,6 +8,7 @@
 #include "engine/core/ref.hpp"
 #include "engine/reflect/describe.hpp"
 #include "engine/ui/pointer_handler.hpp"
+#include "game/core/registry.hpp"
 
 namespace eng {
 class Image;
@@ -39,10 +40,12 @@ private:
     void follow(const eng::PointerEventData& e);
     void release();
     void place_knob(float x);
+    void stop_walking();  ///< the world stops counting him as walking
     float width() const;
 
     bool pressed_ = false;
     float last_axis_ = 0;  ///< the keyboard's axis in the last frame
+    RegistryLink registry_{"chr_joystick", {Entry::world}};
 };
 
 }  // namespace game

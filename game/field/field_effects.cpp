@@ -7,7 +7,6 @@
 #include "engine/core/engine.hpp"
 #include "engine/core/object.hpp"
 #include "engine/core/random.hpp"
-#include "game/core/game_script.hpp"
 #include "game/core/ids.hpp"
 #include "game/core/world_stats.hpp"
 #include "game/field/object_machine.hpp"
@@ -24,27 +23,26 @@ constexpr float coin_spread = 0.75f, least_coin_push = 4.5f, most_coin_push = 9.
 constexpr int64_t coin_value = 2;
 constexpr int32_t coin_machine = 0, medicine_machine = 1;
 
-void to_attack_point(eng::Object& o) {
-    const player* hero = h::script ? h::script->_player.get() : nullptr;
-    if (hero && hero->atk_spot) o.set_position(hero->atk_spot->position());
+void to_attack_point(const Registry& r, eng::Object& o) {
+    if (r.hero->atk_spot) o.set_position(r.hero->atk_spot->position());
 }
 
-eng::Routine free_after(eng::Object& o, double seconds) {
+eng::Routine free_after(eng::Ref<ObjectPoolManager> pools, eng::Object& o, double seconds) {
     co_await eng::wait(seconds);
-    if (h::script && h::script->_objPool) h::script->_objPool->Free(o);
+    if (pools) pools->Free(o);
 }
 
 /// Appears at the attack point and returns to its pool after `seconds`.
-void play_once(eng::Component& effect, double seconds) {
-    to_attack_point(effect.object());
-    effect.StartCoroutine("free", free_after(effect.object(), seconds));
+void play_once(const Registry& r, eng::Component& effect, double seconds) {
+    to_attack_point(r, effect.object());
+    effect.StartCoroutine("free", free_after(r.pools, effect.object(), seconds));
 }
 
 /// `value` in at least as many digits as there are renderers, most significant first.
 template <size_t N>
-void show_digits(const std::array<eng::Ref<eng::SpriteRenderer>, N>& num, int32_t value) {
-    const world_stats* world = h::script ? h::script->_world.get() : nullptr;
-    if (!world) return;
+void show_digits(const Registry& r, const std::array<eng::Ref<eng::SpriteRenderer>, N>& num,
+                 int32_t value) {
+    const world_stats* world = r.world.get();
     const std::string digits = fmt::format("{:0{}d}", value, N);
     for (size_t i = 0; i < N; ++i)
         if (num[i]) num[i]->sprite = world->num_image[static_cast<size_t>(digits[i] - '0')];
@@ -69,19 +67,21 @@ ENG_DESCRIBE(effect_field_coin_script, eng::Component) {
 }
 
 void destroy_object::OnEnable() {
-    play_once(*this, effect_life);
+    if (const Registry& r = registry_.get(); r.complete) play_once(r, *this, effect_life);
 }
 
 void destroy_gold_effect::OnEnable() {
-    if (h::script && h::script->_world && h::script->_all_stats)
-        show_digits(num, machine_payout(coin_machine));
-    play_once(*this, effect_life);
+    const Registry& r = registry_.get();
+    if (!r.complete) return;
+    show_digits(r, num, machine_payout(r, coin_machine));
+    play_once(r, *this, effect_life);
 }
 
 void destroy_pill_effect::OnEnable() {
-    if (h::script && h::script->_world && h::script->_all_stats)
-        show_digits(num, machine_payout(medicine_machine));
-    play_once(*this, effect_life);
+    const Registry& r = registry_.get();
+    if (!r.complete) return;
+    show_digits(r, num, machine_payout(r, medicine_machine));
+    play_once(r, *this, effect_life);
 }
 
 void effect_field_coin_script::OnEnable() {
@@ -89,7 +89,9 @@ void effect_field_coin_script::OnEnable() {
     anim_get = GetComponent<eng::Animator>();
     object_coin_col = GetComponent<eng::CircleCollider2D>();
     if (object_coin_col) object_coin_col->isTrigger = false;
-    to_attack_point(object());
+    const Registry& r = registry_.get();
+    if (!r.complete) return;
+    to_attack_point(r, object());
     eng::Random& random = engine().random();
     const float u = random.range(-coin_spread, coin_spread);
     const float v = random.range(least_coin_push, most_coin_push);
@@ -100,13 +102,13 @@ void effect_field_coin_script::OnEnable() {
         object_coin->AddForce({u * v, 2 * v}, eng::ForceMode2D::Impulse);
     }
     const float life = random.range(least_coin_life, most_coin_life);
-    StartCoroutine("free", free_after(object(), life));
+    StartCoroutine("free", free_after(r.pools, object(), life));
 }
 
 void effect_field_coin_script::OnCollisionEnter2D(eng::Collider2D& other) {
-    if (other.tag() != "Player") return;
-    world_stats* world = h::script ? h::script->_world.get() : nullptr;
-    if (!world) return;
+    const Registry& r = registry_.get();
+    if (other.tag() != "Player" || !r.complete) return;
+    world_stats* world = r.world.get();
     if (object_coin_col) object_coin_col->isTrigger = true;
     if (object_coin) {
         object_coin->freezePositionX = object_coin->freezePositionY = true;

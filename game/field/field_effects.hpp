@@ -15,6 +15,7 @@
 #include "engine/reflect/describe.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/routine/routine.hpp"
+#include "game/core/registry.hpp"
 
 namespace game {
 
@@ -22,6 +23,9 @@ class destroy_object : public eng::Component {
     ENG_COMPONENT(destroy_object)
 public:
     void OnEnable() override;
+
+private:
+    RegistryLink registry_{"destroy_object", {Entry::hero, Entry::pools}};
 };
 
 class destroy_gold_effect : public eng::Component {
@@ -29,6 +33,10 @@ class destroy_gold_effect : public eng::Component {
 public:
     std::array<eng::Ref<eng::SpriteRenderer>, 3> num{};  ///< the digits, most significant first
     void OnEnable() override;
+
+private:
+    RegistryLink registry_{"destroy_gold_effect",
+                           {Entry::world, Entry::tables, Entry::hero, Entry::pools}};
 };
 
 class destroy_pill_effect : public eng::Component {
@@ -36,6 +44,10 @@ class destroy_pill_effect : public eng::Component {
 public:
     std::array<eng::Ref<eng::SpriteRenderer>, 2> num{};
     void OnEnable() override;
+
+private:
+    RegistryLink registry_{"destroy_pill_effect",
+                           {Entry::world, Entry::tables, Entry::hero, Entry::pools}};
 };
 
 class effect_field_coin_script : public eng::Component {
@@ -47,6 +59,9 @@ public:
 
     void OnEnable() override;
     void OnCollisionEnter2D(eng::Collider2D& other) override;
+
+private:
+    RegistryLink registry_{"effect_field_coin_script", {Entry::world, Entry::hero, Entry::pools}};
 };
 
 }  // namespace game

@@ -8,8 +8,8 @@
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
 #include "game/core/all_stats.hpp"
-#include "game/core/game_script.hpp"
 #include "game/core/ids.hpp"
+#include "game/core/registry.hpp"
 #include "game/core/world_stats.hpp"
 #include "game/economy/inven_stats.hpp"
 #include "game/field/object_pool.hpp"
@@ -26,14 +26,6 @@ constexpr int32_t least_coins = 8, most_coins = 15;
 constexpr float exp_item_factor = 1.2f;
 constexpr size_t loot_kinds = 5;
 constexpr int32_t last_upgrade_level = 8;
-
-world_stats* world() {
-    return h::script ? h::script->_world.get() : nullptr;
-}
-
-void take(const char* pool) {
-    if (h::script && h::script->_objPool) h::script->_objPool->Get(pool);
-}
 
 /// The junk's highlighted picture while some machine's next upgrade needs it.
 bool wanted_for_upgrade(const all_stats& tables, const world_stats& w, int32_t source) {
@@ -69,33 +61,30 @@ hit draw_hit(eng::Random& random, const player_stats& stats, bool fever, bool bo
     return h;
 }
 
-void play_hit_sound(const hit& h) {
-    if (h::script && h::script->_player_stats)
-        h::script->_player_stats->effectsound_play(h.critical ? effect_sound::critical_hit
-                                                              : effect_sound::hit);
+void play_hit_sound(const Registry& r, const hit& h) {
+    r.hero_stats->effectsound_play(h.critical ? effect_sound::critical_hit : effect_sound::hit);
 }
 
-const object_stats* record_of(int32_t num) {
-    const all_stats* tables = h::script ? h::script->_all_stats.get() : nullptr;
-    if (!tables || num < 0 || static_cast<size_t>(num) >= tables->object_arr.size()) {
+const object_stats* record_of(const Registry& r, int32_t num) {
+    const auto& records = r.tables->object_arr;
+    if (num < 0 || static_cast<size_t>(num) >= records.size()) {
         eng::log_error("object_arr: no record {}", num);
         return nullptr;
     }
-    return &tables->object_arr[static_cast<size_t>(num)];
+    return &records[static_cast<size_t>(num)];
 }
 
-void item_get(const object_stats& record, int32_t k, amount_rule rule) {
-    world_stats* w = world();
-    const all_stats* tables = h::script ? h::script->_all_stats.get() : nullptr;
-    inven_stats* slots = h::script ? h::script->_inven_stats.get() : nullptr;
-    if (!w || !tables || !slots || k < 0 || static_cast<size_t>(k) >= loot_kinds) return;
+void item_get(const Registry& r, const object_stats& record, int32_t k, amount_rule rule) {
+    if (k < 0 || static_cast<size_t>(k) >= loot_kinds) return;
+    world_stats* w = r.world.get();
+    const all_stats* tables = r.tables.get();
     const auto kind = static_cast<size_t>(k);
     const int32_t source = record.drop_source[2 * kind];
     const int32_t bound = record.drop_source[2 * kind + 1];
     eng::Random& random = w->engine().random();
     const int32_t n =
         rule == amount_rule::up_to_bound ? random.range(1, bound + 1) : random.range(1, bound);
-    if (inven* slot = slot_for(*slots, source)) {
+    if (inven* slot = slot_for(*r.slots, source)) {
         // An emptied slot may keep its old count: a new stack starts from nothing.
         if (slot->stats == 0) slot->item_num = 0;
         slot->stats = 1;
@@ -116,10 +105,9 @@ void item_get(const object_stats& record, int32_t k, amount_rule rule) {
             picture->sprite = wanted ? junk.sprite_up : junk.sprite;
 }
 
-void give_loot(const object_stats& record, amount_rule rule) {
-    world_stats* w = world();
-    const all_stats* tables = h::script ? h::script->_all_stats.get() : nullptr;
-    if (!w || !tables) return;
+void give_loot(const Registry& r, const object_stats& record, amount_rule rule) {
+    world_stats* w = r.world.get();
+    const all_stats* tables = r.tables.get();
     const size_t cart = static_cast<size_t>(w->use_cart) < tables->cart_arr.size()
                             ? static_cast<size_t>(w->use_cart)
                             : 0;
@@ -132,44 +120,39 @@ void give_loot(const object_stats& record, amount_rule rule) {
         if (slot) slot->SetActive(false);
     const int32_t kinds = std::min<int32_t>(record.drop_num, loot_kinds);
     for (int32_t k = 0; k < kinds; ++k) {
-        item_get(record, k, rule);
+        item_get(r, record, k, rule);
         if (const eng::Ref<eng::Object>& slot = w->itemget_object[static_cast<size_t>(k)])
             slot->SetActive(true);
     }
 }
 
-void burst_and_coins() {
-    world_stats* w = world();
-    if (!w) return;
-    if (h::script->_player_stats) h::script->_player_stats->effectsound_play(effect_sound::broken);
-    take("effect_broken");
+void burst_and_coins(const Registry& r) {
+    r.hero_stats->effectsound_play(effect_sound::broken);
+    r.pools->Get("effect_broken");
     // Each coin is drawn for again, so fewer coins are likelier than one draw would give.
-    eng::Random& random = w->engine().random();
+    eng::Random& random = r.world->engine().random();
     for (int32_t taken = 0; taken < random.range(least_coins, most_coins + 1); ++taken)
-        take("field_coin_00");
+        r.pools->Get("field_coin_00");
 }
 
-void give_exp(const object_stats& record, bool bonus) {
-    player_stats* stats = h::script ? h::script->_player_stats.get() : nullptr;
-    if (!stats) return;
+void give_exp(const Registry& r, const object_stats& record, bool bonus) {
+    player_stats* stats = r.hero_stats.get();
     stats->player_exp += record.exp * (bonus && stats->itemeffect_exp ? exp_item_factor : 1.0f);
     stats->check_player_level();
 }
 
-void after_break() {
-    if (world_stats* w = world()) {
-        w->check_inven();
-        w->check_weight();
-    }
-    if (h::script && h::script->_quest) h::script->_quest->quest_plus(28, 1);
+void after_break(const Registry& r) {
+    r.world->check_inven();
+    r.world->check_weight();
+    r.quests->quest_plus(28, 1);
 }
 
-void show_frame(const eng::Ref<eng::Object>& hp_frame,
+void show_frame(const Registry& r, const eng::Ref<eng::Object>& hp_frame,
                 const eng::Ref<eng::SpriteRenderer>& hp_grade_frame, int32_t num) {
     if (hp_frame) hp_frame->SetActive(true);
-    const world_stats* w = world();
-    const object_stats* record = record_of(num);
-    if (!w || !record || !hp_grade_frame) return;
+    const world_stats* w = r.world.get();
+    const object_stats* record = record_of(r, num);
+    if (!record || !hp_grade_frame) return;
     if (record->grade >= 0 && static_cast<size_t>(record->grade) < w->object_hpbar_frame.size())
         hp_grade_frame->sprite = w->object_hpbar_frame[static_cast<size_t>(record->grade)];
 }

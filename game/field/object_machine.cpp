@@ -5,7 +5,6 @@
 #include "engine/core/random.hpp"
 #include "engine/physics/collider2d.hpp"
 #include "game/core/all_stats.hpp"
-#include "game/core/game_script.hpp"
 #include "game/core/ids.hpp"
 #include "game/core/world_stats.hpp"
 #include "game/field/object_pool.hpp"
@@ -30,9 +29,9 @@ void object_machine::Awake() {
     object_anim = GetComponent<eng::Animator>();
 }
 
-int32_t machine_payout(int32_t machine) {
-    const world_stats& world = *h::script->_world;
-    const all_stats& tables = *h::script->_all_stats;
+int32_t machine_payout(const Registry& r, int32_t machine) {
+    const world_stats& world = *r.world;
+    const all_stats& tables = *r.tables;
     const int32_t level = world.machine_level[static_cast<size_t>(machine)];
     const auto& num = tables.machine_arr[static_cast<size_t>(machine)].num;
     return level >= 0 && static_cast<size_t>(level) < num.size() ? num[static_cast<size_t>(level)]
@@ -40,26 +39,26 @@ int32_t machine_payout(int32_t machine) {
 }
 
 void object_machine::OnTriggerEnter2D(eng::Collider2D& other) {
-    world_stats* world = h::script ? h::script->_world.get() : nullptr;
-    if (!world || !h::script->_all_stats) return;
+    const Registry& r = registry_.get();
+    if (!r.complete) return;
+    world_stats* world = r.world.get();
     if (other.tag() == "attack_col") {
         if (object_anim) object_anim->SetTrigger("attack_col");
         const char* effect = "ZHP_effect";
         if (machine_num == coin_machine) {
-            world->gold += machine_payout(coin_machine);
+            world->gold += machine_payout(r, coin_machine);
             effect = "gold_effect";
         } else if (machine_num == medicine_machine) {
-            world->drug += machine_payout(medicine_machine);
+            world->drug += machine_payout(r, medicine_machine);
             effect = "pill_effect";
         } else {
             world->generator += generator_charge;
             world->check_PlayerhelthData();  // keeps the generator within 0 to 1000
         }
-        if (h::script->_player_stats)
-            h::script->_player_stats->effectsound_play(engine().random().range(0, lucky_draws) == 0
-                                                           ? effect_sound::critical_hit
-                                                           : effect_sound::hit);
-        if (h::script->_objPool) h::script->_objPool->Get(effect);
+        r.hero_stats->effectsound_play(engine().random().range(0, lucky_draws) == 0
+                                           ? effect_sound::critical_hit
+                                           : effect_sound::hit);
+        r.pools->Get(effect);
     }
     world->check_moneyData();
 }

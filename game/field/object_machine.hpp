@@ -9,6 +9,7 @@
 #include "engine/core/component.hpp"
 #include "engine/core/ref.hpp"
 #include "engine/reflect/describe.hpp"
+#include "game/core/registry.hpp"
 
 namespace eng {
 class Collider2D;
@@ -24,9 +25,13 @@ public:
 
     void Awake() override;
     void OnTriggerEnter2D(eng::Collider2D& other) override;
+
+private:
+    RegistryLink registry_{"object_machine",
+                           {Entry::world, Entry::tables, Entry::hero_stats, Entry::pools}};
 };
 
 /// Machine `machine`'s output at its level (0 or 1): what one hit pays.
-int32_t machine_payout(int32_t machine);
+int32_t machine_payout(const Registry& r, int32_t machine);
 
 }  // namespace game

@@ -6,8 +6,8 @@
 #include "engine/physics/collider2d.hpp"
 #include "engine/store/secure_prefs.hpp"
 #include "game/core/all_stats.hpp"
-#include "game/core/game_script.hpp"
 #include "game/core/ids.hpp"
+#include "game/core/registry.hpp"
 #include "game/core/save_store.hpp"
 #include "game/core/singletone.hpp"
 #include "game/core/world_stats.hpp"
@@ -55,49 +55,50 @@ void object_mob_script::object_reset() {
 }
 
 void object_mob_script::OnTriggerEnter2D(eng::Collider2D& other) {
-    if (other.tag() == "Player") field::approach(*this, true);
+    if (other.tag() == "Player" && registry_.get().complete)
+        field::approach(registry_.get(), *this, true);
     if (other.tag() == "attack_col") hit();
 }
 
 void object_mob_script::OnTriggerExit2D(eng::Collider2D& other) {
-    if (other.tag() == "Player") field::approach(*this, false);
+    if (other.tag() == "Player") field::approach(registry_.get(), *this, false);
 }
 
 void object_mob_script::hit() {
-    const world_stats* world = h::script ? h::script->_world.get() : nullptr;
-    const player_stats* stats = h::script ? h::script->_player_stats.get() : nullptr;
-    const object_stats* record = field::record_of(object_num);
-    if (!world || !stats || !record) return;
+    const Registry& r = registry_.get();
+    if (!r.complete) return;
+    const object_stats* record = field::record_of(r, object_num);
+    if (!record) return;
     if (first_attack == 0) {
         hp = record->max_hp;
-        field::show_frame(hp_frame, hp_grade_frame, object_num);
+        field::show_frame(r, hp_frame, hp_grade_frame, object_num);
         first_attack = 1;
     }
     eng::Random& random = engine().random();
-    const field::hit blow = field::draw_hit(random, *stats, world->fever_onoff, true);
-    field::play_hit_sound(blow);
+    const field::hit blow = field::draw_hit(random, *r.hero_stats, r.world->fever_onoff, true);
+    field::play_hit_sound(r, blow);
     hp -= blow.damage;
-    h::script->_quest->quest_plus(0, 1);
+    r.quests->quest_plus(0, 1);
     const bool hard =
         takes_hard_hits(object_num) && random.range(0, hard_hit_draws) > hard_hit_above;
     if (object_anim) object_anim->SetTrigger(hard ? "attack_col1" : "attack_col");
     field::set_bar(hp_bar, record->max_hp > 0 ? hp / record->max_hp : 0);
-    if (hp <= 0) destroy();
+    if (hp <= 0) destroy(r);
 }
 
-void object_mob_script::destroy() {
-    world_stats* world = h::script->_world.get();
-    const object_stats* record = field::record_of(object_num);
-    field::burst_and_coins();
+void object_mob_script::destroy(const Registry& r) {
+    world_stats* world = r.world.get();
+    const object_stats* record = field::record_of(r, object_num);
+    field::burst_and_coins(r);
     object().SetActive(false);
-    field::give_exp(*record, false);
+    field::give_exp(r, *record, false);
     if (object_num == fever_monster) {
         world->start_fever(false);
-        h::script->_quest->quest_plus(16, 1);
+        r.quests->quest_plus(16, 1);
     } else {
-        field::give_loot(*record, field::amount_rule::below_bound);
+        field::give_loot(r, *record, field::amount_rule::below_bound);
     }
-    field::after_break();
+    field::after_break(r);
     if (object_num == final_monster) {
         world->effect_refresh();
         world->ui_enter(screen::ending);
@@ -109,8 +110,10 @@ void object_mob_script::destroy() {
 }
 
 void object_mob_script::item_get(int32_t k) {
-    if (const object_stats* record = field::record_of(object_num))
-        field::item_get(*record, k, field::amount_rule::below_bound);
+    const Registry& r = registry_.get();
+    if (!r.complete) return;
+    if (const object_stats* record = field::record_of(r, object_num))
+        field::item_get(r, *record, k, field::amount_rule::below_bound);
 }
 
 }  // namespace game

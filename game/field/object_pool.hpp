@@ -1,6 +1,6 @@
 #pragma once
 // The named pools of short-lived field effects (the burst, the flying coins, the payout
-// digits). One manager, reached as h::script->_objPool, fills a pool per template over
+// digits). One manager, reached as the registry's pools, fills a pool per template over
 // several frames at start; a pool grows past its filling when more instances are in use
 // at once, and a freed instance waits inactive for the next Get.
 

@@ -5,13 +5,14 @@
 #include "engine/core/random.hpp"
 #include "engine/physics/collider2d.hpp"
 #include "game/core/all_stats.hpp"
-#include "game/core/game_script.hpp"
 #include "game/core/ids.hpp"
+#include "game/core/registry.hpp"
 #include "game/core/save_store.hpp"
 #include "game/core/world_stats.hpp"
 #include "game/field/field_hits.hpp"
 #include "game/field/player_stats.hpp"
 #include "game/field/quest_stats.hpp"
+#include "game/field/tutorial_script.hpp"
 
 namespace game {
 
@@ -54,58 +55,61 @@ void object_script::object_reset() {
 }
 
 void object_script::OnTriggerEnter2D(eng::Collider2D& other) {
-    if (other.tag() == "Player") field::approach(*this, true);
+    if (other.tag() == "Player" && registry_.get().complete)
+        field::approach(registry_.get(), *this, true);
     if (other.tag() == "attack_col") hit();
 }
 
 void object_script::OnTriggerExit2D(eng::Collider2D& other) {
-    if (other.tag() == "Player") field::approach(*this, false);
+    if (other.tag() == "Player") field::approach(registry_.get(), *this, false);
 }
 
 void object_script::hit() {
-    world_stats* world = h::script ? h::script->_world.get() : nullptr;
-    const player_stats* stats = h::script ? h::script->_player_stats.get() : nullptr;
-    const object_stats* record = field::record_of(object_num);
-    if (!world || !stats || !record) return;
+    const Registry& r = registry_.get();
+    if (!r.complete) return;
+    world_stats* world = r.world.get();
+    const object_stats* record = field::record_of(r, object_num);
+    if (!record) return;
     if (first_attack == 0) {
         if (object_num == safe) {
             world->ui_enter(screen::safe_found);
             world->safe_broke = safe_num;
         }
         hp = maxhp = record->max_hp;
-        field::show_frame(hp_frame, hp_grade_frame, object_num);
+        field::show_frame(r, hp_frame, hp_grade_frame, object_num);
         if (object_anim) object_anim->enabled = true;
         first_attack = 1;
     }
-    const field::hit blow = field::draw_hit(engine().random(), *stats, world->fever_onoff, true);
-    field::play_hit_sound(blow);
+    const field::hit blow =
+        field::draw_hit(engine().random(), *r.hero_stats, world->fever_onoff, true);
+    field::play_hit_sound(r, blow);
     hp -= blow.damage;
-    h::script->_quest->quest_plus(0, 1);
+    r.quests->quest_plus(0, 1);
     if (object_anim) object_anim->SetTrigger("attack_col");
     field::set_bar(hp_bar, record->max_hp > 0 ? hp / record->max_hp : 0);
     if (maxhp - hp >= drink_hint_loss && world->IsShowDrinkBtn == 0) {
-        // WAITS-FOR(tutorial): h::script->_tuto->AddTuto(drink entry)
+        r.tutorial->AddTuto();
         world->IsShowDrinkBtn = 1;
         SaveStore store(engine());
         store.set(keys::showdrink, 1);
         store.save();
     }
-    if (hp <= 0) destroy();
+    if (hp <= 0) destroy(r);
 }
 
-void object_script::destroy() {
-    world_stats* world = h::script->_world.get();
-    const object_stats* record = field::record_of(object_num);
-    field::burst_and_coins();
+void object_script::destroy(const Registry& r) {
+    world_stats* world = r.world.get();
+    const object_stats* record = field::record_of(r, object_num);
+    field::burst_and_coins(r);
     object().SetActive(false);
-    field::give_exp(*record, true);
-    if (object_num_forQuest < 50) h::script->_quest->quest_sub_plus(object_num_forQuest);
+    field::give_exp(r, *record, true);
+    if (object_num_forQuest < 50) r.quests->quest_sub_plus(object_num_forQuest);
     if (object_num == safe) {
-        h::script->_quest->quest_plus(23, 1);
+        r.quests->quest_plus(23, 1);
         eng::Random& random = engine().random();
         if (random.range(0, diamond_draws) < diamond_below) {
             world->effect(effect::diamonds);
-            const bool magic = h::script->_player_stats->itemeffect_masic;
+            const bool magic = r.hero_stats->itemeffect_masic;
             world->dia += magic ? safe_diamonds_magic : safe_diamonds;
             world->effect(effect::diamonds);
         } else {
@@ -115,15 +119,17 @@ void object_script::destroy() {
         }
         world->check_moneyData();
     } else {
-        if (const int32_t q = pile_quest(object_num); q >= 0) h::script->_quest->quest_plus(q, 1);
-        field::give_loot(*record, field::amount_rule::up_to_bound);
+        if (const int32_t q = pile_quest(object_num); q >= 0) r.quests->quest_plus(q, 1);
+        field::give_loot(r, *record, field::amount_rule::up_to_bound);
     }
-    field::after_break();
+    field::after_break(r);
 }
 
 void object_script::item_get(int32_t k) {
-    if (const object_stats* record = field::record_of(object_num))
-        field::item_get(*record, k, field::amount_rule::up_to_bound);
+    const Registry& r = registry_.get();
+    if (!r.complete) return;
+    if (const object_stats* record = field::record_of(r, object_num))
+        field::item_get(r, *record, k, field::amount_rule::up_to_bound);
 }
 
 }  // namespace game

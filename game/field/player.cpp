@@ -9,7 +9,6 @@
 #include "engine/physics/rigidbody2d.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/ui/image.hpp"
-#include "game/core/game_script.hpp"
 #include "game/core/world_stats.hpp"
 #include "game/field/chr_joystick.hpp"
 #include "game/field/player_stats.hpp"
@@ -90,9 +89,10 @@ eng::Routine player::check_auto_attack_soon() {
 }
 
 void player::cart_set() {
-    const world_stats* world = h::script ? h::script->_world.get() : nullptr;
-    if (!world || world->use_cart < 0 || static_cast<size_t>(world->use_cart) >= cart_object.size())
-        return;
+    const Registry& r = registry_.get();
+    if (!r.complete) return;
+    const world_stats* world = r.world.get();
+    if (world->use_cart < 0 || static_cast<size_t>(world->use_cart) >= cart_object.size()) return;
     anim_cart = eng::component_of<eng::Animator>(cart_object[static_cast<size_t>(world->use_cart)]);
 }
 
@@ -108,24 +108,23 @@ void player::Update() {
 }
 
 void player::walk() {
-    const world_stats* world = h::script ? h::script->_world.get() : nullptr;
-    if (world && world->chr_attackstop == 0) {
+    const Registry& r = registry_.get();
+    if (r.complete && r.world->chr_attackstop == 0) {
         // Standing still writes nothing: letting go of the stick or the keys ends the
         // walking look, and the body comes to rest by its own friction.
         if (movevector.x < 0)
-            turn_and_walk(1, -1);
+            turn_and_walk(*r.world, *r.hero_stats, 1, -1);
         else if (movevector.x > 0)
-            turn_and_walk(2, 1);
+            turn_and_walk(*r.world, *r.hero_stats, 2, 1);
     }
     check_move_btn();
 }
 
-void player::turn_and_walk(float movestats, float way) {
-    world_stats& world = *h::script->_world;
+void player::turn_and_walk(world_stats& world, const player_stats& stats, float movestats,
+                           float way) {
     world.chr_movestats = movestats;
     // How far the stick is pushed does not matter, only its sign.
-    if (rb2d && h::script->_player_stats)
-        rb2d->velocity.x = way * walk_speed(*h::script->_player_stats, world.fever_onoff);
+    if (rb2d) rb2d->velocity.x = way * walk_speed(stats, world.fever_onoff);
     objectScale = object().localScale;
     objectScale.x = way * std::fabs(objectScale.x);
     object().localScale = objectScale;
@@ -138,8 +137,9 @@ void player::turn_and_walk(float movestats, float way) {
 }
 
 void player::feed_animators() {
-    const world_stats* world = h::script ? h::script->_world.get() : nullptr;
-    if (!world) return;
+    const Registry& r = registry_.get();
+    if (!r.complete) return;
+    const world_stats* world = r.world.get();
     const float movestats = world->chr_movestats;
     if (anim) anim->SetFloat("movestats", movestats);
     if (anim_cart) anim_cart->SetFloat("movestats_cart", movestats);
@@ -150,8 +150,8 @@ void player::feed_animators() {
 }
 
 void player::check_move_btn() {
-    const world_stats* world = h::script ? h::script->_world.get() : nullptr;
-    const float movestats = world ? world->chr_movestats : 0;
+    const Registry& r = registry_.get();
+    const float movestats = r.complete ? r.world->chr_movestats : 0;
     show_button(left_mark, movestats == 1 ? left_lit : left_at_rest);
     show_button(right_mark, movestats == 2 ? right_lit : right_at_rest);
 }

@@ -19,6 +19,7 @@
 #include "engine/core/ref.hpp"
 #include "engine/reflect/describe.hpp"
 #include "engine/routine/routine.hpp"
+#include "game/core/registry.hpp"
 
 namespace eng {
 class Animator;
@@ -31,6 +32,7 @@ namespace game {
 
 class chr_joystick;
 class player_stats;
+class world_stats;
 
 /// Matters only for auto-attack.
 enum class PLAYERSTATE : int32_t { NONE = 0, IDLE = 1, MOVE = 2, ATTACK = 3 };
@@ -115,13 +117,14 @@ public:
 
 private:
     void walk();
-    void turn_and_walk(float movestats, float way);
+    void turn_and_walk(world_stats& world, const player_stats& stats, float movestats, float way);
     void feed_animators();
-    void set_action(int32_t action);
-    void meet(const std::string& name);
+    void set_action(const world_stats& world, int32_t action);
+    void meet(world_stats& world, const std::string& name);
     void show_bubble();
     eng::Routine check_auto_attack_soon();
     eng::Routine put_away_hitbox();
+    RegistryLink registry_{"player", {Entry::world, Entry::hero_stats, Entry::slots}};
 };
 
 }  // namespace game

@@ -4,7 +4,6 @@
 
 #include "engine/anim/animator.hpp"
 #include "engine/core/object.hpp"
-#include "game/core/game_script.hpp"
 #include "game/core/world_stats.hpp"
 #include "game/economy/inven_stats.hpp"
 #include "game/field/player.hpp"
@@ -25,8 +24,9 @@ void set_shown(const std::vector<eng::Ref<eng::Object>>& list, size_t i, bool sh
 }  // namespace
 
 void player::attack() {
-    world_stats* world = h::script ? h::script->_world.get() : nullptr;
-    if (!world) return;
+    const Registry& r = registry_.get();
+    if (!r.complete) return;
+    world_stats* world = r.world.get();
     if (coll == open_screen) {
         world->enter_talk_screen(coll_num);
     } else if (coll == travel) {
@@ -60,7 +60,7 @@ eng::Routine player::put_away_hitbox() {
 
 void player::ReleaseAttack() {
     show_button(action_button, action_at_rest);
-    if (h::script && h::script->_world) h::script->_world->attack_on = 0;
+    if (const Registry& r = registry_.get(); r.complete) r.world->attack_on = 0;
     if (m_goAutoPlayHint) m_goAutoPlayHint->SetActive(false);
 }
 
@@ -79,14 +79,15 @@ void player::SetCanTempAutoPlay(bool _auto) {
         ReleaseAttack();
         playerState = PLAYERSTATE::IDLE;
     }
-    if (!h::script || !h::script->_world) return;
-    for (size_t i : period_hints) set_shown(h::script->_world->autoplayhint, i, !_auto);
+    const Registry& r = registry_.get();
+    if (!r.complete) return;
+    for (size_t i : period_hints) set_shown(r.world->autoplayhint, i, !_auto);
 }
 
 void player::SetPlayerAutoAttack() {
-    const inven_stats* slots = h::script ? h::script->_inven_stats.get() : nullptr;
-    if (!slots) return;
-    canAutoPlay = std::ranges::any_of(slots->pocket_arr, [](const pocket& slot) {
+    const Registry& r = registry_.get();
+    if (!r.complete) return;
+    canAutoPlay = std::ranges::any_of(r.slots->pocket_arr, [](const pocket& slot) {
         return slot.stats == 1 && slot.item == auto_attack_item;
     });
 }

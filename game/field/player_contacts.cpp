@@ -8,7 +8,6 @@
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/text/localization.hpp"
 #include "engine/ui/image.hpp"
-#include "game/core/game_script.hpp"
 #include "game/core/singletone.hpp"
 #include "game/core/world_stats.hpp"
 #include "game/field/player.hpp"
@@ -30,18 +29,19 @@ constexpr eng::Vec3 english_bubble_scale = {1, 1, 1};
 }  // namespace
 
 void player::OnTriggerEnter2D(eng::Collider2D& other) {
-    world_stats* world = h::script ? h::script->_world.get() : nullptr;
-    if (!world) return;
+    const Registry& r = registry_.get();
+    if (!r.complete) return;
+    world_stats* world = r.world.get();
     const std::string& tag = other.tag();
     if (tag == "cameralimit") world->cameralimit_stats = 1;
     if (tag == "npc") {
-        meet(other.object().name());
+        meet(*world, other.object().name());
     } else if (tag == "spot") {
         // The passage's own spot_icon_script tells where it leads.
-        set_action(travel);
+        set_action(*world, travel);
     } else if (tag == "bullet") {
         world->effect_damage();
-        const float def = h::script->_player_stats ? h::script->_player_stats->player_def : 0;
+        const float def = r.hero_stats->player_def;
         world->player_HP -= def < bullet_damage ? bullet_damage - def : least_bullet_damage;
         world->check_PlayerhelthData();
     } else if (tag == "NPC_talk") {
@@ -50,8 +50,9 @@ void player::OnTriggerEnter2D(eng::Collider2D& other) {
 }
 
 void player::OnTriggerExit2D(eng::Collider2D& other) {
-    world_stats* world = h::script ? h::script->_world.get() : nullptr;
-    if (!world) return;
+    const Registry& r = registry_.get();
+    if (!r.complete) return;
+    world_stats* world = r.world.get();
     const std::string& tag = other.tag();
     if (tag == "cameralimit") {
         world->cameralimit_stats = 0;
@@ -59,26 +60,24 @@ void player::OnTriggerExit2D(eng::Collider2D& other) {
         if (frame_talk) frame_talk->SetActive(false);
     } else if (tag != "coin") {
         // Leaving anything else, a pile too, gives back the swing, wherever he still stands.
-        set_action(swing);
+        set_action(*world, swing);
     }
 }
 
-void player::set_action(int32_t action) {
+void player::set_action(const world_stats& world, int32_t action) {
     coll = action;
-    const world_stats& world = *h::script->_world;
     if (!world.actionbutton_icon) return;
     if (auto* icon = world.actionbutton_icon->GetComponent<eng::Image>())
         icon->sprite = world.action_icon[static_cast<size_t>(action)];
 }
 
-void player::meet(const std::string& name) {
-    world_stats& world = *h::script->_world;
+void player::meet(world_stats& world, const std::string& name) {
     const talk_target* target = world.talk_target_of(name);
     if (target && singletone::Instance().On_tutorial < target->from_tutorial) {
-        set_action(swing);  // not open yet: the button stays the swing button
+        set_action(world, swing);  // not open yet: the button stays the swing button
         return;
     }
-    set_action(open_screen);
+    set_action(world, open_screen);
     // A name missing from the table keeps the screen of the previous talk target.
     if (!target) return;
     coll_num = target->screen;

@@ -8,7 +8,6 @@
 #include "engine/core/object.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
-#include "game/core/game_script.hpp"
 #include "game/core/ids.hpp"
 #include "game/core/world_stats.hpp"
 #include "game/field/battle_script.hpp"
@@ -38,10 +37,6 @@ void set_fill(eng::Image* image, float amount) {
     if (image) image->fillAmount = amount;
 }
 
-world_stats* world() {
-    return h::script ? h::script->_world.get() : nullptr;
-}
-
 }  // namespace
 
 float player_stats::exp_to_level() const {
@@ -49,31 +44,35 @@ float player_stats::exp_to_level() const {
 }
 
 void player_stats::check_player_level() {
+    const Registry& r = registry_.get();
+    if (!r.complete) return;
     if (player_exp >= exp_to_level()) level_up();
     set_fill(gage_player_exp.get(), player_exp / exp_to_level());
     const std::string level = std::to_string(player_level);
     set_text(text_player_level.get(), level);
-    if (battle_script* battle = h::script ? h::script->_battle.get() : nullptr)
-        set_text(battle->battle_lv_text[0].get(), level);
+    set_text(r.battle->battle_lv_text[0].get(), level);
     check_icon_levelup();
-    if (world_stats* w = world()) w->Save_playerdata();
+    r.world->Save_playerdata();
 }
 
 void player_stats::level_up() {
-    if (world_stats* w = world()) w->effect_level();
+    const Registry& r = registry_.get();
+    if (!r.complete) return;
+    r.world->effect_level();
     player_exp = 0;
     player_level += 1;
     level_point += points_per_level;
-    if (h::script && h::script->_quest) h::script->_quest->quest_plus(19, 1);
+    r.quests->quest_plus(19, 1);
 }
 
 void player_stats::btn_stats_up(int32_t a) {
     if (a < 0 || static_cast<size_t>(a) >= player_arr.size()) return;
     player_stats_arr& skill = player_arr[a];
     if (skill.player_skilllevel >= skill.max_skilllevel) return;
-    world_stats* w = world();
+    const Registry& r = registry_.get();
+    if (!r.complete) return;
     if (level_point < step_cost) {
-        if (w) w->effect_systemtext(notice::skillpoint);
+        r.world->effect_systemtext(notice::skillpoint);
         return;
     }
     level_point -= step_cost;
@@ -84,17 +83,16 @@ void player_stats::btn_stats_up(int32_t a) {
 
 void player_stats::skilllevel_up(int32_t b) {
     if (b < 0 || static_cast<size_t>(b) >= player_arr.size()) return;
+    const Registry& r = registry_.get();
+    if (!r.complete) return;
     player_stats_arr& skill = player_arr[b];
-    world_stats* w = world();
     if (skill.player_skillexp >= skill_exp_per_level) {
         skill.player_skillexp -= skill_exp_per_level;
         skill.player_skilllevel += 1;
-        if (w) {
-            w->effect(effect::celebration);
-            w->check_stats_info();
-        }
-    } else if (w) {
-        w->sound_play(menu_sound::purchase);
+        r.world->effect(effect::celebration);
+        r.world->check_stats_info();
+    } else {
+        r.world->sound_play(menu_sound::purchase);
     }
 }
 
@@ -110,7 +108,7 @@ void player_stats::check_player_stats() {
     }
     set_text(text_level_point.get(), std::to_string(level_point));
     check_icon_levelup();
-    if (world_stats* w = world()) w->Save_playerdata();
+    if (const Registry& r = registry_.get(); r.complete) r.world->Save_playerdata();
 }
 
 void player_stats::check_icon_levelup() {
@@ -124,7 +122,7 @@ void player_stats::check_atkplus() {
         atk_plus_onoff = 0;
         // An ended bonus shows no time left rather than its last second.
         set_text(text_atk_plustime.get(), "");
-        if (world_stats* w = world()) w->check_stats_info();
+        if (const Registry& r = registry_.get(); r.complete) r.world->check_stats_info();
     } else {
         set_text(text_atk_plustime.get(), world_stats::timestring_return(atk_plustime));
     }

@@ -1,6 +1,6 @@
 #pragma once
 // The hero's level, level points, attack bonus and three skills (0 health, 1 attack,
-// 2 speed), reached as h::script->_player_stats: experience raises a level, which pays 10
+// 2 speed), reached as the registry's hero_stats: experience raises a level, which pays 10
 // level points; three points buy a skill step, and ten steps' worth of experience a skill
 // level. Growth in player_growth.cpp.
 
@@ -13,6 +13,7 @@
 #include "engine/core/component.hpp"
 #include "engine/core/ref.hpp"
 #include "engine/reflect/describe.hpp"
+#include "game/core/registry.hpp"
 
 namespace eng {
 class Image;
@@ -88,6 +89,9 @@ public:
     int32_t randomint(int32_t a, int32_t b);
     /// Uniform float from a to b, both included.
     float randomfloat(float a, float b);
+
+private:
+    RegistryLink registry_{"player_stats", {Entry::world, Entry::battle, Entry::quests}};
 };
 
 }  // namespace game

@@ -2,7 +2,6 @@
 
 #include "engine/core/log.hpp"
 #include "engine/core/object.hpp"
-#include "game/core/game_script.hpp"
 #include "game/core/ids.hpp"
 #include "game/core/world_stats.hpp"
 #include "game/field/player.hpp"
@@ -16,8 +15,9 @@ constexpr int32_t deep_night = 3;
 }  // namespace
 
 void player::move_spot(int32_t a) {
-    world_stats* world = h::script ? h::script->_world.get() : nullptr;
-    if (!world) return;
+    const Registry& r = registry_.get();
+    if (!r.complete) return;
+    world_stats* world = r.world.get();
     if (a < 0 || static_cast<size_t>(a) >= spot_object.size()) {
         eng::log_error("move_spot: no spot {} (the hero knows {})", a, spot_object.size());
         return;

@@ -1,7 +1,6 @@
 #include "game/field/quest_stats.hpp"
 
 #include "engine/core/object.hpp"
-#include "game/core/game_script.hpp"
 #include "game/core/ids.hpp"
 #include "game/core/save_store.hpp"
 #include "game/core/table_columns.hpp"
@@ -108,7 +107,7 @@ void quest_stats::quest_plus(int32_t a, int32_t b) {
         quest_arr[a].achievement_ing += b;
         check_quest(a);
     }
-    h::script->_world->Save_questdata();
+    save();
 }
 
 void quest_stats::quest_sub_plus(int32_t a) {
@@ -128,11 +127,17 @@ void quest_stats::btn_quest_reward(int32_t a) {
             quest_dia_reward(a, prize.amount);
     }
     check_all_quest();
-    h::script->_world->Save_questdata();
+    save();
+}
+
+void quest_stats::save() {
+    if (const Registry& r = registry_.get(); r.complete) r.world->Save_questdata();
 }
 
 void quest_stats::quest_dia_reward(int32_t a, int32_t b) {
-    world_stats& world = *h::script->_world;
+    const Registry& r = registry_.get();
+    if (!r.complete) return;
+    world_stats& world = *r.world;
     world.dia += b;
     world.check_moneyData();
     quest_arr[a].stats = 2;
@@ -142,9 +147,11 @@ void quest_stats::quest_dia_reward(int32_t a, int32_t b) {
 }
 
 void quest_stats::quest_item_reward(int32_t a, int32_t b) {
-    world_stats& world = *h::script->_world;
+    const Registry& r = registry_.get();
+    if (!r.complete) return;
+    world_stats& world = *r.world;
     // Every pocket slot counts, bought sheets or not.
-    auto& slots = h::script->_inven_stats->pocket_arr;
+    auto& slots = r.slots->pocket_arr;
     pocket* free = nullptr;
     for (pocket& slot : slots)
         if (slot.stats == 0) {
@@ -173,8 +180,9 @@ int32_t quest_stats::sub_reward(int32_t a) const {
 void quest_stats::btn_quest_sub_reward(int32_t a) {
     if (!valid(a, quest_sub_arr.size())) return;
     quest_sub& q = quest_sub_arr[a];
-    if (q.now < q.max) return;
-    world_stats& world = *h::script->_world;
+    const Registry& r = registry_.get();
+    if (q.now < q.max || !r.complete) return;
+    world_stats& world = *r.world;
     const int32_t pay = sub_reward(a);
     if (q.reward_type == 0) {
         world.gold += pay;
@@ -195,7 +203,7 @@ void quest_stats::btn_quest_sub_reward(int32_t a) {
 }
 
 void quest_stats::tab_quest(int32_t a) {
-    h::script->_world->sound_play(menu_sound::tap);
+    if (const Registry& r = registry_.get(); r.complete) r.world->sound_play(menu_sound::tap);
     const bool first = a == 0;
     for (int i = 0; i < 4; ++i)
         if (tab_arr[i]) tab_arr[i]->SetActive((i % 2 == 0) == first);

@@ -1,5 +1,5 @@
 #pragma once
-// The 30 one-time quests and the 24 repeatable quests, reached as h::script->_quest. Other
+// The 30 one-time quests and the 24 repeatable quests, reached as the registry's quests. Other
 // code only calls quest_plus and quest_sub_plus; the window's buttons call the rest.
 
 #include <array>
@@ -10,6 +10,7 @@
 #include "engine/core/component.hpp"
 #include "engine/core/ref.hpp"
 #include "engine/reflect/describe.hpp"
+#include "game/core/registry.hpp"
 
 namespace eng {
 class Object;
@@ -93,6 +94,11 @@ public:
 
     /// Writes the repeatable quests' progress and levels and makes them durable.
     void Save_questdata_sub();
+
+private:
+    void save();  ///< the world stores the one-time quests
+
+    RegistryLink registry_{"quest_stats", {Entry::world, Entry::slots}};
 };
 
 }  // namespace game

@@ -1,7 +1,6 @@
 #include "game/field/spot_icon_script.hpp"
 
 #include "engine/physics/collider2d.hpp"
-#include "game/core/game_script.hpp"
 #include "game/core/world_stats.hpp"
 #include "game/field/player.hpp"
 
@@ -13,14 +12,16 @@ ENG_DESCRIBE(spot_icon_script, eng::Component) {
 }
 
 void spot_icon_script::OnTriggerEnter2D(eng::Collider2D& other) {
-    if (other.tag() != "Player" || !h::script) return;
-    if (player* hero = h::script->_player.get()) hero->spot_stats = spot_num;
-    if (world_stats* world = h::script->_world.get()) world->playerGPS_target = GPS_target;
+    const Registry& r = registry_.get();
+    if (other.tag() != "Player" || !r.complete) return;
+    r.hero->spot_stats = spot_num;
+    r.world->playerGPS_target = GPS_target;
 }
 
 void spot_icon_script::OnTriggerExit2D(eng::Collider2D& other) {
-    if (other.tag() != "Player" || !h::script) return;
-    if (player* hero = h::script->_player.get()) hero->spot_stats = 0;
+    const Registry& r = registry_.get();
+    if (other.tag() != "Player" || !r.complete) return;
+    r.hero->spot_stats = 0;
 }
 
 }  // namespace game

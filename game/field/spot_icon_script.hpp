@@ -6,6 +6,7 @@
 
 #include "engine/core/component.hpp"
 #include "engine/reflect/describe.hpp"
+#include "game/core/registry.hpp"
 
 namespace game {
 
@@ -17,6 +18,9 @@ public:
 
     void OnTriggerEnter2D(eng::Collider2D& other) override;
     void OnTriggerExit2D(eng::Collider2D& other) override;
+
+private:
+    RegistryLink registry_{"spot_icon_script", {Entry::world, Entry::hero}};
 };
 
 }  // namespace game

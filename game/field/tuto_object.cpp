@@ -4,10 +4,12 @@
 #include "engine/core/object.hpp"
 #include "engine/physics/collider2d.hpp"
 #include "game/core/all_stats.hpp"
-#include "game/core/game_script.hpp"
+#include "game/core/ids.hpp"
+#include "game/core/registry.hpp"
 #include "game/core/world_stats.hpp"
 #include "game/field/field_hits.hpp"
 #include "game/field/player_stats.hpp"
+#include "game/field/tutorial_script.hpp"
 
 namespace game {
 
@@ -44,46 +46,50 @@ void tuto_object::object_reset() {
 }
 
 void tuto_object::OnTriggerEnter2D(eng::Collider2D& other) {
-    if (other.tag() == "Player") field::approach(*this, true);
+    if (other.tag() == "Player" && registry_.get().complete)
+        field::approach(registry_.get(), *this, true);
     if (other.tag() == "attack_col") hit();
 }
 
 void tuto_object::OnTriggerExit2D(eng::Collider2D& other) {
-    if (other.tag() == "Player") field::approach(*this, false);
+    if (other.tag() == "Player") field::approach(registry_.get(), *this, false);
 }
 
 void tuto_object::hit() {
-    const player_stats* stats = h::script ? h::script->_player_stats.get() : nullptr;
-    const object_stats* record = field::record_of(object_num);
-    if (!stats || !record) return;
+    const Registry& r = registry_.get();
+    if (!r.complete) return;
+    const object_stats* record = field::record_of(r, object_num);
+    if (!record) return;
     if (first_attack == 0) {
         // Always a few swings, whatever the record, so the lesson stays short.
         hp = practice_hp;
-        field::show_frame(hp_frame, hp_grade_frame, object_num);
+        field::show_frame(r, hp_frame, hp_grade_frame, object_num);
         if (object_anim) object_anim->enabled = true;
         first_attack = 1;
     }
-    const field::hit blow = field::draw_hit(engine().random(), *stats, false, false);
-    field::play_hit_sound(blow);
+    const field::hit blow = field::draw_hit(engine().random(), *r.hero_stats, false, false);
+    field::play_hit_sound(r, blow);
     hp -= blow.damage;
     if (object_anim) object_anim->SetTrigger("attack_col");
     field::set_bar(hp_bar, record->max_hp > 0 ? hp / record->max_hp : 0);
-    if (hp <= 0) destroy();
+    if (hp <= 0) destroy(r);
 }
 
-void tuto_object::destroy() {
-    const object_stats* record = field::record_of(object_num);
+void tuto_object::destroy(const Registry& r) {
+    const object_stats* record = field::record_of(r, object_num);
     object().SetActive(false);
-    field::burst_and_coins();
-    field::give_exp(*record, false);
-    field::give_loot(*record, field::amount_rule::up_to_bound);
-    // WAITS-FOR(tutorial): tutorial entry 0 completed, then h::script->_tuto->check_tuto()
-    field::after_break();
+    field::burst_and_coins(r);
+    field::give_exp(r, *record, false);
+    field::give_loot(r, *record, field::amount_rule::up_to_bound);
+    r.tutorial->complete_step(tutorial_step::practice_pile);
+    field::after_break(r);
 }
 
 void tuto_object::item_get(int32_t k) {
-    if (const object_stats* record = field::record_of(object_num))
-        field::item_get(*record, k, field::amount_rule::up_to_bound);
+    const Registry& r = registry_.get();
+    if (!r.complete) return;
+    if (const object_stats* record = field::record_of(r, object_num))
+        field::item_get(r, *record, k, field::amount_rule::up_to_bound);
 }
 
 }  // namespace game

@@ -9,6 +9,7 @@
 #include "engine/core/ref.hpp"
 #include "engine/reflect/describe.hpp"
 #include "engine/render/sprite_renderer.hpp"
+#include "game/core/registry.hpp"
 
 namespace eng {
 class Collider2D;
@@ -40,7 +41,11 @@ public:
 
 private:
     void hit();
-    void destroy();
+    void destroy(const Registry& r);
+
+    RegistryLink registry_{"tuto_object",
+                           {Entry::world, Entry::hero_stats, Entry::tables, Entry::slots,
+                            Entry::quests, Entry::pools, Entry::tutorial}};
 };
 
 }  // namespace game

@@ -10,7 +10,6 @@
 #include "engine/text/localize.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
-#include "game/core/game_script.hpp"
 #include "game/core/ids.hpp"
 #include "game/core/save_store.hpp"
 #include "game/core/singletone.hpp"
@@ -40,9 +39,8 @@ void set_hint(world_stats& world, bool shown) {
     if (period_hint < world.autoplayhint.size()) set_active(world.autoplayhint[period_hint], shown);
 }
 
-bool owns_auto_attack() {
-    const player* hero = h::script ? h::script->_player.get() : nullptr;
-    return hero && hero->canAutoPlay;
+bool owns_auto_attack(world_stats& world) {
+    return world.registry().hero->canAutoPlay;
 }
 
 }  // namespace
@@ -98,7 +96,7 @@ void world_stats::start_fever(bool iswathcAdd) {
         StartCoroutine("fever", fever());
         m_fTotalTime = auto_play_seconds;
         set_active(fever_frame, true);
-        if (player* hero = h::script->_player.get()) hero->SetCanTempAutoPlay(true);
+        registry().hero->SetCanTempAutoPlay(true);
         if (m_txKuangre) m_txKuangre->text = engine().localization().Get("main_hud_zidong");
     } else {
         fever_of(ad_fever_seconds);
@@ -134,13 +132,13 @@ void world_stats::stop_fever() {
         return;
     }
     set_active(drinkbtn, false);
-    if (player* hero = h::script->_player.get()) hero->SetCanTempAutoPlay(false);
+    registry().hero->SetCanTempAutoPlay(false);
     StartCoroutine("ShowDrinkBtnIE", ShowDrinkBtnIE());
 }
 
 eng::Routine world_stats::ShowDrinkBtnIE() {
     co_await eng::wait(re_offer_delay);
-    WatchAdCode = WatchAdCode != 0 ? 0 : (owns_auto_attack() ? 0 : 1);
+    WatchAdCode = WatchAdCode != 0 ? 0 : (owns_auto_attack(*this) ? 0 : 1);
     SaveStore store(engine());
     store.set(keys::adcode, WatchAdCode);
     store.save();
@@ -167,7 +165,7 @@ void world_stats::FeverCallBack() {
 void world_stats::InitAdBtn(int32_t num) {
     const size_t looks = std::min(drink_looks, watchadbtn.size());
     for (size_t i = 0; i < looks; ++i) set_active(watchadbtn[i], false);
-    const size_t shown = owns_auto_attack() ? 0 : static_cast<size_t>(num);
+    const size_t shown = owns_auto_attack(*this) ? 0 : static_cast<size_t>(num);
     if (num >= 0 && shown < looks) set_active(watchadbtn[shown], true);
 }
 
@@ -192,11 +190,11 @@ void world_stats::InitShowDrinkBtn() {
 }
 
 void world_stats::AD_reward_atk(int32_t a) {
-    player_stats& hero = *h::script->_player_stats;
+    player_stats& hero = *registry().hero_stats;
     hero.atk_plus_onoff = 1;
     hero.atk_plustime = a;
     hero.check_atkplus();
-    quest_stats& quests = *h::script->_quest;
+    quest_stats& quests = *registry().quests;
     quests.quest_plus(26, 1);
     quests.quest_plus(29, 1);
     ui_enter(screen::none);

@@ -12,7 +12,6 @@
 #include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
 #include "game/core/all_stats.hpp"
-#include "game/core/game_script.hpp"
 #include "game/core/ids.hpp"
 #include "game/core/save_store.hpp"
 #include "game/core/singletone.hpp"
@@ -36,9 +35,6 @@ constexpr std::array<eng::Ref<eng::Animator> world_stats::*, effect_object::coun
 /// An encounter meets one of the first enemies.
 constexpr int32_t encounter_enemies = 5;
 
-/// The tutorial holds the drink button back up to this step.
-constexpr int32_t drink_tutorial_step = 7;
-
 void trigger(world_stats& world, int32_t object, const std::string& name) {
     if (eng::Animator* animator = (world.*effect_animators[object]).get())
         animator->SetTrigger(name);
@@ -52,7 +48,7 @@ void play_effect_sound(world_stats& world, int32_t a) {
 void check_drink_button(world_stats& world) {
     const bool held = world.IsInFever || world.m_bIsWatchAdFever ||
                       world.registry().hero->canAutoPlay ||
-                      singletone::Instance().On_tutorial <= drink_tutorial_step;
+                      singletone::Instance().On_tutorial <= tutorial_step::home_ticket;
     if (!held) {
         world.IsShowDrinkBtn = 1;
         SaveStore store(world.engine());
@@ -155,14 +151,12 @@ void world_stats::effect_damage() {
 }
 
 void world_stats::effect_battle() {
-    battle_script* battle = h::script ? h::script->_battle.get() : nullptr;
-    if (battle) {
-        battle->enermy_num = h::script->_player_stats->randomint(0, encounter_enemies);
-        const auto& enemies = h::script->_all_stats->enermy_arr;
-        if (auto* face = eng::component_of<eng::Image>(battle->enermy_face_object);
-            face && static_cast<size_t>(battle->enermy_num) < enemies.size())
-            face->sprite = enemies[battle->enermy_num].enermy_face;
-    }
+    battle_script& battle = *registry().battle;
+    battle.enermy_num = registry().hero_stats->randomint(0, encounter_enemies);
+    const auto& enemies = registry().tables->enermy_arr;
+    if (auto* face = eng::component_of<eng::Image>(battle.enermy_face_object);
+        face && static_cast<size_t>(battle.enermy_num) < enemies.size())
+        face->sprite = enemies[battle.enermy_num].enermy_face;
     trigger(*this, effect_object::general, "battle");
 }
 

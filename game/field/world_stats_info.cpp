@@ -5,7 +5,6 @@
 #include <string>
 
 #include "engine/ui/text.hpp"
-#include "game/core/game_script.hpp"
 #include "game/core/world_stats.hpp"
 #include "game/field/player_stats.hpp"
 #include "game/ui/term_format.hpp"
@@ -39,7 +38,7 @@ void set_text(const eng::Ref<eng::Text>& text, const std::string& value) {
 }  // namespace
 
 void world_stats::check_stats_info() {
-    const player_stats& hero = *h::script->_player_stats;
+    const player_stats& hero = *registry().hero_stats;
     const float level = static_cast<float>(hero.player_level);
     const auto skill = [&](size_t i) {
         return static_cast<float>(hero.player_arr[i].player_skilllevel);

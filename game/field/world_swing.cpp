@@ -3,7 +3,6 @@
 
 #include "engine/anim/animator.hpp"
 #include "engine/core/engine.hpp"
-#include "game/core/game_script.hpp"
 #include "game/core/ids.hpp"
 #include "game/core/world_stats.hpp"
 #include "game/field/player.hpp"
@@ -31,13 +30,12 @@ eng::Routine world_stats::attack() {
 }
 
 void world_stats::swing() {
-    player* hero = h::script ? h::script->_player.get() : nullptr;
-    if (!hero) return;
+    player& hero = *registry().hero;
     chr_attackstop = 1;
-    const int32_t r = h::script->_player_stats->randomint(0, 2);
+    const int32_t r = registry().hero_stats->randomint(0, 2);
     // The hit-box is placed anew at every swing, so a held button keeps hitting.
-    hero->renew_hitbox();
-    if (hero->anim) hero->anim->SetTrigger(r == 0 ? "attack_0" : "attack_1");
+    hero.renew_hitbox();
+    if (hero.anim) hero.anim->SetTrigger(r == 0 ? "attack_0" : "attack_1");
     sound_play(menu_sound::swing + r);
 }
 

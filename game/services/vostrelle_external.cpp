@@ -2,7 +2,6 @@
 
 #include "engine/core/engine.hpp"
 #include "engine/platform/native_host.hpp"
-#include "game/core/game_script.hpp"
 #include "game/core/ids.hpp"
 #include "game/core/world_stats.hpp"
 #include "game/services/desktop_host.hpp"
@@ -51,8 +50,8 @@ void VostrelleExternal::ShareApp(const std::string& text, const std::string& tit
 void VostrelleExternal::RedeemCodeCallback(std::string text) {
     if (text == "0") {
         // WAITS-FOR(gift-codes): world_stats::RedeemCodeCallBack, the gift
-    } else if (world_stats* world = h::script ? h::script->_world.get() : nullptr) {
-        world->effect_systemtext(notice::network);
+    } else if (const Registry& r = registry_.get(); r.complete) {
+        r.world->effect_systemtext(notice::network);
     }
 }
 

@@ -8,6 +8,7 @@
 
 #include "engine/core/component.hpp"
 #include "engine/reflect/describe.hpp"
+#include "game/core/registry.hpp"
 
 namespace game {
 
@@ -37,6 +38,9 @@ public:
     void op_ShareApp(std::string text, std::string title, std::string image_path) {
         ShareApp(text, title, image_path);
     }
+
+private:
+    RegistryLink registry_{"VostrelleExternal", {Entry::world}};
 };
 
 }  // namespace game

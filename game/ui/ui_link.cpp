@@ -5,7 +5,6 @@
 #include "engine/core/engine.hpp"
 #include "engine/core/object.hpp"
 #include "engine/ui/button.hpp"
-#include "game/core/game_script.hpp"
 #include "game/core/ids.hpp"
 #include "game/core/save_store.hpp"
 #include "game/core/world_stats.hpp"
@@ -43,13 +42,13 @@ void UI_Link::GoToRate() {
     SaveStore store(engine());
     store.set_text(keys::hadRate, "true");
     store.save();
-    world_stats* world = h::script ? h::script->_world.get() : nullptr;
-    if (world) {
-        world->dia += thank_you_diamonds;
-        world->check_moneyData();
+    const Registry& r = registry_.get();
+    if (r.complete) {
+        r.world->dia += thank_you_diamonds;
+        r.world->check_moneyData();
     }
     engine().open_url(storeURL);
-    if (world) world->ui_exit(screen::rating_link);
+    if (r.complete) r.world->ui_exit(screen::rating_link);
 }
 
 }  // namespace game

@@ -6,6 +6,7 @@
 
 #include "engine/core/component.hpp"
 #include "engine/reflect/describe.hpp"
+#include "game/core/registry.hpp"
 
 namespace eng {
 class Engine;
@@ -27,6 +28,9 @@ public:
     /// Stores "hadRate" = "true", adds 50 diamonds, opens the store page and closes
     /// screen 48 without a sound.
     void GoToRate();
+
+private:
+    RegistryLink registry_{"UI_Link", {Entry::world}};
 };
 
 }  // namespace game

@@ -2,7 +2,6 @@
 
 #include "engine/core/object.hpp"
 #include "engine/ui/button.hpp"
-#include "game/core/game_script.hpp"
 #include "game/core/ids.hpp"
 #include "game/core/world_stats.hpp"
 #include "game/ui/child_buttons.hpp"
@@ -21,12 +20,13 @@ void UI_Rate::Awake() {
 }
 
 void UI_Rate::GoToLink() {
-    if (h::script && h::script->_world) h::script->_world->ui_enter_with_sound(screen::rating_link);
+    if (const Registry& r = registry_.get(); r.complete)
+        r.world->ui_enter_with_sound(screen::rating_link);
 }
 
 void UI_Rate::CloseSelf() {
-    if (h::script && h::script->_world)
-        h::script->_world->ui_exit_with_sound(screen::rating_prompt);
+    if (const Registry& r = registry_.get(); r.complete)
+        r.world->ui_exit_with_sound(screen::rating_prompt);
 }
 
 }  // namespace game

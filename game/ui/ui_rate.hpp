@@ -4,6 +4,7 @@
 
 #include "engine/core/component.hpp"
 #include "engine/reflect/describe.hpp"
+#include "game/core/registry.hpp"
 
 namespace game {
 
@@ -16,6 +17,9 @@ public:
     void GoToLink();
     /// Closes screen 47 with sound.
     void CloseSelf();
+
+private:
+    RegistryLink registry_{"UI_Rate", {Entry::world}};
 };
 
 }  // namespace game

@@ -6,7 +6,6 @@
 #include "engine/core/engine.hpp"
 #include "engine/core/log.hpp"
 #include "engine/core/object.hpp"
-#include "game/core/game_script.hpp"
 #include "game/core/ids.hpp"
 #include "game/core/save_store.hpp"
 #include "game/core/singletone.hpp"
@@ -23,7 +22,6 @@ namespace game {
 namespace {
 
 constexpr int32_t rating_level = 3;  // closing the hero stats at this level asks for a rating
-constexpr int32_t diary_tutorial_step = 5;
 
 bool in_range(size_t size, int32_t a) {
     return a >= 0 && static_cast<size_t>(a) < size;
@@ -104,7 +102,7 @@ void world_stats::ui_enter(int32_t a) {
     switch (a) {
         case screen::cart_shop:
             show_screens(*this, {screen::cart_shop});
-            h::script->_store_stats->check_sot_button();
+            registry().shops->check_sot_button();
             break;
         case screen::bag:
             show_screens(*this, {screen::bag, screen::zombie_machine, screen::bag_backdrop});
@@ -168,10 +166,9 @@ namespace {
 /// unlocks the way out of the house.
 void diary_opened(world_stats& world) {
     set_shown(world.new_zombie_alarm, false);
-    if (singletone::Instance().On_tutorial != diary_tutorial_step) return;
-    world.registry().tutorial->tutorial_arr[diary_tutorial_step].tuto_completed = 1;
+    if (singletone::Instance().On_tutorial != tutorial_step::diary) return;
     world.effect_success();
-    // WAITS-FOR(tutorial): check_tutorial
+    world.registry().tutorial->complete_step(tutorial_step::diary);
     set_shown(world.locks, false);
     set_shown(world.gooutGo, true);
     SaveStore store(world.engine());

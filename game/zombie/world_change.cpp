@@ -22,8 +22,6 @@ namespace {
 
 namespace rules = zombie_rules;
 
-/// The step at which the first change shows the diary button.
-constexpr int32_t diary_button_step = 4;
 constexpr const char* price_text = "/Land_buildings/Canvas/ZombieSpeedUp/Text (1)";
 
 void set_shown(const eng::Ref<eng::Object>& object, bool shown) {
@@ -124,9 +122,8 @@ void world_stats::stop_zombie() {
     stop_zombie_dead();  // the count-down ends as it does for her death
     zombie_gamble(zombie_change_group);
     singletone& settings = singletone::Instance();
-    if (settings.On_tutorial == diary_button_step) {
-        registry().tutorial->tutorial_arr[diary_button_step].tuto_completed = 1;
-        // WAITS-FOR(tutorial): check_tutorial, which moves the tutorial to its next step
+    if (settings.On_tutorial == tutorial_step::first_change) {
+        registry().tutorial->complete_step(tutorial_step::first_change);
         set_shown(tujianGo, true);
         SaveStore store(engine());
         store.set(keys::tujian, 1);

@@ -29,8 +29,7 @@ game::zombie_stats* form_record(world_stats& world, int32_t group, int32_t form)
 }
 
 bool in_battle(world_stats& world) {
-    const battle_script* battle = world.registry().battle.get();
-    return battle && battle->battle_onoff;
+    return world.registry().battle->battle_onoff;
 }
 
 }  // namespace

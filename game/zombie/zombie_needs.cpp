@@ -1,7 +1,6 @@
 #include "game/zombie/zombie_needs.hpp"
 
 #include "engine/core/object.hpp"
-#include "game/core/game_script.hpp"
 #include "game/core/world_stats.hpp"
 #include "game/zombie/zombie_rules.hpp"
 
@@ -21,8 +20,9 @@ void show(const eng::Ref<eng::Object>& mark, bool shown) {
 }  // namespace
 
 void zombie_needs::Update() {
-    const world_stats* world = h::script ? h::script->_world.get() : nullptr;
-    if (!world) return;
+    const Registry& r = registry_.get();
+    if (!r.complete) return;
+    const world_stats* world = r.world.get();
     const bool alive = world->zombie_stats[0] != zombie_rules::dead;
     show(hungry, alive && world->zombie_food <= zombie_rules::wanting);
     show(thirsty, alive && world->zombie_water <= zombie_rules::wanting);

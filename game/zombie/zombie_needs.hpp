@@ -5,6 +5,7 @@
 #include "engine/core/component.hpp"
 #include "engine/core/ref.hpp"
 #include "engine/reflect/describe.hpp"
+#include "game/core/registry.hpp"
 
 namespace eng {
 class Object;
@@ -19,6 +20,9 @@ public:
     eng::Ref<eng::Object> thirsty;
 
     void Update() override;
+
+private:
+    RegistryLink registry_{"zombie_needs", {Entry::world}};
 };
 
 }  // namespace game

@@ -240,6 +240,13 @@ FIELD = {
     12: {"piles": [(35, -13, False), (36, -7.5, False), (37, -1.5, True), (34, 4, False)],
          "safes": [8.5], "monsters": [(43, -10.5)]},
 }
+# The tutorial's signs (x, the arrow's foot): over the practice pile, the three wrecks, the
+# vaccine machine, the zombie's board, the way out and the junk shop.
+HOME_SIGNS = [("Sign_0_pile", 1.6, 1.9), ("Sign_1_generator", 13.6, 3.4), ("Sign_2_drug", 10.7, 4.0),
+              ("Sign_3_gold", 7.6, 4.8), ("Sign_4_vaccine", -5.0, 3.9), ("Sign_4_wait", -13.0, 4.3),
+              ("Sign_6_way_out", 19.6, 5.0)]
+STREET_SIGNS = [("Sign_6_junk_shop", -13.6, 5.8)]
+
 PILE_Y = 0.25        # piles stand a little behind the walkway, so the hero walks in front
 PILE_SCALE = 1.4     # the pile pictures are drawn small beside the hero
 MONSTER_Y = 0.1
@@ -476,7 +483,8 @@ class Town:
         return {"objects": [obj(area_name(area), (AREA_X[area], 0), None, children)]}
 
     def town_area(self, area):
-        extra = [obj("Buildings", None, None,
+        extra = [self.tutorial_signs(STREET_SIGNS)] if area == 20 else []
+        extra += [obj("Buildings", None, None,
                      [self.building(area, n, x) for a, n, x in BUILDINGS if a == area]),
                  obj("Townspeople", None, None,
                      [self.person(area, n, p, x, left) for a, n, p, x, left in TOWNSPEOPLE if a == area] +
@@ -510,6 +518,7 @@ class Town:
             self.machine(0, "box_machine_gold", "repair_gold_col", 7.6, s),
             self.machine(1, "box_machine_drug", "repair_drug_col", 10.7, s),
             self.machine(2, "generator", "repair_ZHP_col", 13.6, s),
+            self.tutorial_signs(HOME_SIGNS),
         ]
         return self.area(22, extra)
 
@@ -541,6 +550,16 @@ class Town:
                     tag="npc", scale=(0.75, 0.75))], active=False),
             obj("working", None, working, talk),
         ], scale=(s, s))
+
+    @staticmethod
+    def tutorial_signs(signs):
+        """The tutorial's pointing signs over what a step asks the player to reach: each a
+        bobbing arrow, hidden until its step comes (Tutorial_script in tables/tutorial.json)."""
+        return obj("TutorialSigns", None, None, [
+            obj(name, (x, y), [animator("tutorial_sign")],
+                [obj("arrow", None, [sprite("ui/arrow_down", "Overlay", 10)], scale=(1.3, 1.3))],
+                active=False)
+            for name, x, y in signs])
 
     @staticmethod
     def tutorial_pile(x):
@@ -810,7 +829,49 @@ def menu():
                               active=False))
         out.append(w(name, rect((-30 / k, -200 / k - 136 * i), (120, 120), (1, 1), (1, 1)),
                      [image("ui/button_icon", target=True), open_screen_button(screen)], children))
+        if name == "Diary":   # the tutorial's sign at the diary, left of its button
+            out.append(pointer("Sign_5_diary", "ui/arrow_right",
+                               rect((-30 / k - 140, -200 / k - 136 * i - 60), (100, 100), (1, 1), (1, 0.5))))
     return corner_group("Menu", k, out)
+
+
+def pointer(name, picture, rect_):
+    """A pulsing arrow of the tutorial, hidden until its step comes."""
+    return w(name, rect_, [image(picture), animator("tutorial_pointer")], active=False)
+
+
+def tutorial_panel():
+    """The tutorial's step panel: the eight steps with their done marks, and under them the
+    current step's words (each step's guide, shown while it is the current one)."""
+    rows = [w("Step_%d" % i, rect((24, -70 - 42 * i), (452, 40), CORNER, (0, 1)), [], [
+        w("Done", rect((0, 0), (36, 36), (0, 0.5), (0, 0.5)), [image("ui/check")], active=False),
+        w("Title", rect((46, 0), (406, 40), (0, 0.5), (0, 0.5)),
+          text("", 24, "MiddleLeft", term="tutorial_title_%d" % i)),
+    ]) for i in range(8)]
+    plans = []
+    for i in range(8):
+        words = text("", 22, "MiddleLeft", color=INK, bold=False, term="tutorial_plan_%d" % i)
+        words[0]["wrap"] = True
+        plans.append(w("Plan_%d" % i, rect((0, 16), (468, 160), BOTTOM, (0.5, 0)), [image("ui/inset")],
+                       [w("Text", rect((0, 0), (440, 140)), words)], active=False))
+    title = w("Title", rect((0, -12), (460, 48), TOP, (0.5, 1)),
+              text("", 30, color=[1, 0.85, 0.2, 1], term="tutorial_panel_title"))
+    return w("Tutorial", rect((-150, -190), (500, 620), TOP_RIGHT, (1, 1)), [image("ui/notice_banner")],
+             [title] + rows + plans, active=False)
+
+
+def tutorial_widgets():
+    """The step panel, the arrows at the HUD's mini-map and action button, and the drink hint."""
+    drink_hint = w("DrinkHint", rect(stretch=True), [], [
+        w("Banner", rect((-200, 640), (520, 84), BOTTOM_RIGHT), [image("ui/notice_banner")], [
+            w("Text", rect((0, 0), (490, 84)), text("", 28, term="tutorial_drink_hint"))]),
+        pointer("Arrow", "ui/arrow_down", rect((-200, 550), (96, 96), BOTTOM_RIGHT)),
+    ], active=False)
+    drink_hint["children"][1]["active"] = True
+    return [tutorial_panel(),
+            pointer("Sign_7_map", "ui/arrow_left", rect((316, -640), (100, 100), TOP_LEFT, (0, 0.5))),
+            pointer("ActionPointer", "ui/arrow_down", rect((-180, 350), (110, 110), BOTTOM_RIGHT)),
+            drink_hint]
 
 
 def controls():
@@ -876,7 +937,8 @@ def hud():
     root = obj("HUD", None, [{"type": "RectTransform"},
                              {"type": "Canvas", "referenceResolution": [1920, 1080],
                               "matchWidthOrHeight": 1, "sortingOrder": 10}],
-               [status(), alarms(), minimap()] + day_track() + [money(), menu(), loot_row()] + controls())
+               [status(), alarms(), minimap()] + day_track() + [money(), menu(), loot_row()] + controls()
+               + tutorial_widgets())
     night = obj("DeepNight", None, [{"type": "RectTransform"},
                                     {"type": "Canvas", "referenceResolution": [1920, 1080],
                                      "matchWidthOrHeight": 1, "sortingOrder": 0}],
@@ -1065,6 +1127,11 @@ def animators():
                                                             {"time": 0.2, "value": [1.1, 1.1, 1]},
                                                             {"time": 0.97, "value": [1, 1, 1]}]}]}]}
     out["portal"] = {"states": [{"name": "swirl", "length": 1.8, "loop": True, "tracks": [breathe(1.8, 0.04)]}]}
+    out["tutorial_sign"] = {"states": [{"name": "bob", "length": 1.0, "loop": True, "tracks": [
+        {"property": "localPosition", "path": "arrow",
+         "keys": [{"time": 0, "value": [0, 0.35]}, {"time": 0.5, "value": [0, 0]}, {"time": 1.0, "value": [0, 0.35]}]}]}]}
+    out["tutorial_pointer"] = {"states": [{"name": "pulse", "length": 1.0, "loop": True,
+                                           "tracks": [scale_keys((0, 1, 1), (0.5, 1.18, 1.18), (1.0, 1, 1))]}]}
     out["icon_pulse"] = {"states": [{"name": "pulse", "length": 1.2, "loop": True,
                                      "tracks": [scale_keys((0, 0.55, 0.55), (0.6, 0.62, 0.62), (1.2, 0.55, 0.55))]}]}
     return out
@@ -1139,9 +1206,22 @@ def links(town, looks):
                           for g in looks["groups"]],
     }
     machines = [("gold", 0), ("drug", 1), ("generator", 2)]
-    tutorial = {"machine_onoff_arr": [
-        {"broken_machine": home + "/Machine_%s/broken" % n, "repaired_machine": [home + "/Machine_%s/working" % n]}
-        for n, _ in machines], "practice_pile": home + "/Tutorial_pile"}
+    panel = hud + "Tutorial/"
+    signs = home + "/TutorialSigns/"
+    step_signs = [signs + "Sign_0_pile", signs + "Sign_1_generator", signs + "Sign_2_drug", signs + "Sign_3_gold",
+                  signs + "Sign_4_vaccine", hud + "Menu/Sign_5_diary",
+                  area_path(20) + "/TutorialSigns/Sign_6_junk_shop", hud + "Sign_7_map"]
+    tutorial = {
+        "tutorial_frame_object": hud + "Tutorial",
+        "tutorial_arr": [{"tuto_object": panel + "Plan_%d" % i, "plan_title": panel + "Step_%d/Title" % i,
+                          "plan": panel + "Plan_%d/Text" % i, "complete_bar": panel + "Step_%d/Done" % i,
+                          "sign_object": step_signs[i]} for i in range(8)],
+        "machine_onoff_arr": [
+            {"broken_machine": home + "/Machine_%s/broken" % n, "repaired_machine": [home + "/Machine_%s/working" % n]}
+            for n, _ in machines],
+        "btnAniGo": hud + "DrinkHint", "playFiger": hud + "ActionPointer",
+        "step_4_wait": signs + "Sign_4_wait", "step_6_way_out": signs + "Sign_6_way_out",
+        "practice_pile": home + "/Tutorial_pile"}
     return {"world_stats": world, "all_stats": tables, "Tutorial_script": tutorial,
             "areas": {str(area_num(a)) if a != "lair" else "12 (lair)": area_path(a) for a in areas}}
 

@@ -110,7 +110,7 @@ const Row rows[] = {
 };
 
 /// The features that are still to come (the waiting markers name them).
-const std::set<std::string> later = {"tutorial", "ads", "rewards", "gift-codes"};
+const std::set<std::string> later = {"ads", "rewards", "gift-codes"};
 
 bool unset(const json& v) {
     return v.is_null() || (v.is_string() && v.get<std::string>().empty()) ||

@@ -132,13 +132,13 @@ TEST(FirstRun, TheWelcomeAndTheRepairFlagsFollowTheTutorialsProgress) {
     struct Case {
         int32_t first_time;
         const char* stored_step;
-        int32_t step;
+        int32_t step;  // after the start-up's check, which walks past the three done steps
         bool skip_last;
         std::array<int32_t, 3> flags;
         bool welcome;  // screen 36
     };
     const Case cases[] = {
-        {0, "0", 0, false, {1, 0, 0}, true},   // a first start
+        {0, "0", 3, false, {1, 0, 0}, true},   // a first start
         {0, "3", 3, false, {1, 0, 0}, false},  // under way, not finished
         {1, "8", 8, false, {1, 1, 1}, false},  // finished: every machine works
     };

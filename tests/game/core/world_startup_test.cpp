@@ -25,19 +25,15 @@ TEST(WorldStartup, AMissingRegistryEntryIsNamedAndTheGameDoesNotStart) {
         {"_inven_stats", [](GameScript& g) { g._inven_stats = nullptr; }},
         {"_quest", [](GameScript& g) { g._quest = nullptr; }},
         {"_tuto", [](GameScript& g) { g._tuto = nullptr; }},
+        {"_battle", [](GameScript& g) { g._battle = nullptr; }},
+        {"_store_stats", [](GameScript& g) { g._store_stats = nullptr; }},
     };
     for (const Case& c : cases) {
         test::GameRun run;
-        run.load_main();
-        c.clear(run.find<GameScript>());
-        const int64_t since = run.engine().trace().next();
-        run.finish_start_up();
-        std::vector<std::string> logs;
-        for (const auto& e : run.engine().trace().of_kind("log", since)) logs.push_back(e["text"]);
-        const std::string named = std::string("the registry's ") + c.entry + " is not set";
-        EXPECT_TRUE(std::ranges::any_of(logs, [&](const std::string& l) {
-            return l.find(named) != std::string::npos;
-        })) << c.entry;
+        const int64_t since = run.start_changed([&] { c.clear(run.find<GameScript>()); });
+        const std::string named =
+            std::string("world_stats: the registry's ") + c.entry + " is not set";
+        EXPECT_EQ(run.logs_with(since, named), 1) << c.entry;
         EXPECT_EQ(run.world().day, 0) << c.entry << ": the start-up ran";
         EXPECT_FALSE(run.world().IsRunning("time_status")) << c.entry;
     }
@@ -210,6 +206,9 @@ TEST(WorldStartup, ARestartBringsBackEverythingSaved) {
     run.load_main();
     run.frames(2);  // steps 0 to 2: everything is loaded, the new day has not begun
     EXPECT_EQ(run.world().guem_ri_data, (std::array<float, 8>{0.5f, -0.25f, 1, 2, 3, 4, 5, 6}));
+    // Read before step 4, whose tutorial check feeds her while the tutorial runs.
+    EXPECT_FLOAT_EQ(run.world().zombie_food, 33.33f);
+    EXPECT_FLOAT_EQ(run.world().zombie_water, 12.5f);
     run.frames(2);  // steps 3 and 4
     const world_stats& r = run.world();
     EXPECT_EQ(r.day, 2);
@@ -219,8 +218,6 @@ TEST(WorldStartup, ARestartBringsBackEverythingSaved) {
     EXPECT_EQ(r.guem_ri_data, (std::array<float, 8>{0.5f, -0.25f, 0.5f, -0.25f, 1, 2, 3, 4}));
     EXPECT_FLOAT_EQ(r.player_HP, 64.5f);
     EXPECT_FLOAT_EQ(r.generator, 420);
-    EXPECT_FLOAT_EQ(r.zombie_food, 33.33f);
-    EXPECT_FLOAT_EQ(r.zombie_water, 12.5f);
     EXPECT_EQ(r.zombie_stats, (std::array<int32_t, 2>{3, 11}));
     EXPECT_EQ(r.machine_level, (std::array<int32_t, 3>{2, 1, 4}));
     EXPECT_EQ(r.use_cart, 2);

@@ -83,6 +83,16 @@ public:
     /// Step 0 runs as the first frame begins and each later step at the end of a frame, so
     /// the start-up is over after four frames; the fifth brings the clock's first tick.
     static constexpr int start_up_frames = 4;
+    /// Loads the main scene, lets `change` alter it before any component starts, and runs
+    /// the start-up; returns the trace mark of the start-up's beginning.
+    template <class Change>
+    int64_t start_changed(Change change) {
+        load_main();
+        change();
+        const int64_t since = engine_->trace().next();
+        finish_start_up();
+        return since;
+    }
     /// Runs the start-up of a main scene loaded by load_main().
     void finish_start_up() { frames(start_up_frames); }
     void frames(int n) {
@@ -93,6 +103,13 @@ public:
     }
 
     eng::Engine& engine() { return *engine_; }
+    /// How many log lines traced from `since` (a trace().next()) on contain `text`.
+    int logs_with(int64_t since, const std::string& text) {
+        int n = 0;
+        for (const auto& e : engine_->trace().of_kind("log", since))
+            if (e["text"].get<std::string>().find(text) != std::string::npos) ++n;
+        return n;
+    }
     SaveStore store() { return SaveStore(*engine_); }
     template <class T>
     T& find() {
