@@ -4,7 +4,6 @@
 #include <algorithm>
 
 #include "engine/core/object.hpp"
-#include "game/core/game_script.hpp"
 #include "game/core/ids.hpp"
 #include "game/core/world_stats.hpp"
 #include "game/economy/inven_stats.hpp"
@@ -27,10 +26,12 @@ bool holds(const inven& slot, int32_t source) {
 }  // namespace
 
 void Tutorial_script::btn_repair_machine(int32_t a) {
-    world_stats& world = *h::script->_world;
+    const Registry& r = registry_.get();
+    if (!r.complete) return;
+    world_stats& world = *r.world;
     if (a >= 0 && static_cast<size_t>(a) < machine_onoff_arr.size()) {
         const int32_t material = machine_onoff_arr[static_cast<size_t>(a)].material_num;
-        const auto& slots = h::script->_inven_stats->inven_arr;
+        const auto& slots = r.slots->inven_arr;
         if (std::any_of(slots.begin(), slots.end(),
                         [material](const inven& slot) { return holds(slot, material); })) {
             world.sound_play(menu_sound::repair);
@@ -48,9 +49,10 @@ void Tutorial_script::btn_repair_machine(int32_t a) {
 }
 
 void Tutorial_script::btn_machine_upgrade_sub(int32_t a) {
-    if (a < 0 || static_cast<size_t>(a) >= machine_onoff_arr.size()) return;
+    const Registry& r = registry_.get();
+    if (!r.complete || a < 0 || static_cast<size_t>(a) >= machine_onoff_arr.size()) return;
     const int32_t material = machine_onoff_arr[static_cast<size_t>(a)].material_num;
-    for (inven& slot : h::script->_inven_stats->inven_arr)
+    for (inven& slot : r.slots->inven_arr)
         if (holds(slot, material)) slot.item_num -= 1;
 }
 
@@ -63,8 +65,8 @@ void Tutorial_script::AddTuto() {
 eng::Routine Tutorial_script::ShowDrinkBtn() {
     co_await eng::wait(drink_hint_seconds);
     if (btnAniGo) btnAniGo->SetActive(false);
-    if (const world_stats* world = h::script ? h::script->_world.get() : nullptr)
-        if (world->drinkbtn) world->drinkbtn->SetActive(true);
+    const Registry& r = registry_.get();
+    if (r.complete && r.world->drinkbtn) r.world->drinkbtn->SetActive(true);
 }
 
 void world_stats::AddDrinkTuto() {

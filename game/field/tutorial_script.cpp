@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "engine/core/object.hpp"
-#include "game/core/game_script.hpp"
 #include "game/core/ids.hpp"
 #include "game/core/save_store.hpp"
 #include "game/core/singletone.hpp"
@@ -89,8 +88,10 @@ void Tutorial_script::Load_tuto_completed() {
 }
 
 void Tutorial_script::check_tutorial() {
+    const Registry& r = registry_.get();
+    if (!r.complete) return;
     singletone& settings = singletone::Instance();
-    world_stats& world = *h::script->_world;
+    world_stats& world = *r.world;
     if (settings.On_tutorial <= fed_up_to) feed_zombie(world);
     if (settings.On_tutorial == tutorial_step::home_ticket &&
         tutorial_arr[tutorial_step::home_ticket].tuto_completed == 1) {
@@ -127,7 +128,7 @@ void Tutorial_script::check_tutorial() {
 }
 
 void Tutorial_script::apply_done_step(size_t q) {
-    world_stats& world = *h::script->_world;
+    world_stats& world = *registry_.get().world;
     switch (static_cast<int32_t>(q)) {
         case tutorial_step::coins:
             world.gold = std::max(world.gold, step3_coins);

@@ -12,6 +12,7 @@
 #include "engine/core/ref.hpp"
 #include "engine/reflect/describe.hpp"
 #include "engine/routine/routine.hpp"
+#include "game/core/registry.hpp"
 
 namespace eng {
 class Object;
@@ -86,6 +87,8 @@ private:
     void apply_done_step(size_t q);
     /// Makes step q the current one.
     void stand_at(size_t q);
+
+    RegistryLink registry_{"Tutorial_script", {Entry::world, Entry::slots}};
 };
 
 }  // namespace game

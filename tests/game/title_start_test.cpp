@@ -8,6 +8,7 @@
 #include "engine/store/secure_prefs.hpp"
 #include "engine/text/localization.hpp"
 #include "engine/ui/canvas.hpp"
+#include "engine/ui/widget_layout.hpp"
 #include "game/core/save_keys.hpp"
 #include "game/field/intro_script.hpp"
 #include "game/ui/language_names.hpp"
@@ -132,6 +133,38 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& c) {
         return std::to_string(c.param.width) + "x" + std::to_string(c.param.height);
     });
+
+bool overlap(const eng::Rect& a, const eng::Rect& b) {
+    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
+// The story's skip button lies clear of every page's text, at the scene's layout and at the
+// wide one, so no line of the story hides under it.
+TEST(StorySkipButton, LeavesEveryPagesTextClear) {
+    for (const eng::ScreenSize screen :
+         {eng::ScreenSize{1920, 1080}, eng::ScreenSize{2340, 1080}, eng::ScreenSize{1440, 1080}}) {
+        test::GameRun run(screen);
+        load_title(run);
+        run.find<intro_script>().FitStoryScreen();
+        eng::Object& story = *run.engine().scene()->Find("Canvas/pop_intro");
+        story.SetActive(true);
+        eng::Object& pages = *story.Find("pages");
+        pages.SetActive(true);
+        eng::Object& skip = *story.Find("btn_skip");
+        skip.SetActive(true);
+        const eng::Rect button = eng::widget_frame(skip)->screen_rect();
+        for (int page = 0; page < 12; ++page) {
+            char name[16];
+            std::snprintf(name, sizeof name, "page_%02d", page);
+            eng::Object& shown = *pages.Find(name);
+            shown.SetActive(true);
+            const eng::Rect text = eng::widget_frame(*shown.Find("text_box/text"))->screen_rect();
+            EXPECT_FALSE(overlap(button, text))
+                << name << " at " << screen.width << "x" << screen.height;
+            shown.SetActive(false);
+        }
+    }
+}
 
 }  // namespace
 }  // namespace game
