@@ -420,7 +420,7 @@ public:
     void btn_diary_page(int32_t a);
     static void describe_zombie(eng::TypeBuilder<world_stats>& t);
     // ---- The hero's condition (world_condition.cpp) ----
-    /// [0] health, [1] zombie food, [2] zombie water, [3] the load.
+    /// [0] health, [1] zombie food, [2] zombie water, [3] the load, [4] the generator charge.
     std::vector<eng::Ref<eng::Text>> text_plyer_status;
     /// Gauges: [0] health; [1] and [4] zombie food; [2] and [5] zombie water; [3] the load.
     std::vector<eng::Ref<eng::Image>> hud_bar;

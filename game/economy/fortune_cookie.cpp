@@ -22,7 +22,8 @@ class dice_result : public eng::StateBehaviour {
     ENG_COMPONENT(dice_result)
 public:
     void OnStateExit(eng::Animator&) override {
-        if (const Registry& r = registry_.get(); r.complete) r.world->cookie_result_event();
+        const Registry& r = registry_.get();
+        if (r.complete) r.world->cookie_result_event();
     }
 
 private:
@@ -57,9 +58,11 @@ int32_t store_stats::cookie_price() const {
 }
 
 void store_stats::buy_cookie() {
+    const Registry& r = registry_.get();
+    if (!r.complete) return;
+    world_stats& world = *r.world;
     const int32_t price = cookie_price();
     if (price < 0) return;
-    world_stats& world = *registry_.get().world;
     if (world.gold < price) return world.effect_systemtext(notice::money);
     if (world.time_stats >= deep_night) return world.effect_systemtext(notice::deep);
     // One cookie at a time: a second one would take the first one's result.

@@ -30,6 +30,8 @@ class SpriteRenderer;
 
 namespace game {
 
+class travel_fade;
+
 class chr_joystick;
 class player_stats;
 class world_stats;
@@ -84,6 +86,7 @@ public:
     bool canAutoPlay = false;                ///< the pocket holds the auto-attack item
     bool cantempAutoPlay = false;            ///< an auto-play period runs
     eng::Ref<eng::Object> m_goAutoPlayHint;  ///< shown while he swings by himself
+    eng::Ref<travel_fade> screen_fade;       ///< dips the screen as he arrives
 
     /// Travels to spot `a`; in deep night spot 70 is shut (notice 17).
     void move_spot(int32_t a);

@@ -625,7 +625,7 @@ def hero(spots):
          "frame_talk": "frame_talk", "sprite_talk": "frame_talk/picture",
          "talk": ["talk/talk_%02d" % i for i in range(36)],
          "joystick": hud + "Stick",
-         "m_goAutoPlayHint": hud + "AutoPlayHint"},
+         "m_goAutoPlayHint": hud + "AutoPlayHint", "screen_fade": "/TravelFade"},
         # The walk sets his velocity and never stops it: the grip of his boots on the floor
         # (both frictions 1) brings him to rest within a quarter of a second.
         {"type": "Rigidbody2D", "freezeRotation": True},
@@ -676,9 +676,12 @@ WHITE = [1, 1, 1, 1]
 INK = [0.2, 0.13, 0.1, 1]
 
 
-def text(value, font_size, align="MiddleCenter", color=None, bold=True, term=None):
+def text(value, font_size, align="MiddleCenter", color=None, bold=True, term=None, outline=None):
+    """A one-line text; `outline` (a width) rings it in ink, so white reads on any fill."""
     out = [{"type": "Text", "text": value, "fontSize": font_size, "alignment": align,
             "color": color or WHITE, "fontStyle": "Bold" if bold else "Normal", "wrap": False}]
+    if outline:
+        out[0].update({"outline": INK, "outlineWidth": outline})
     if term:
         out.append({"type": "Localize", "term": term})
     return out
@@ -693,34 +696,34 @@ BOTTOM_LEFT, BOTTOM, BOTTOM_RIGHT = (0, 0), (0.5, 0), (1, 0)
 CORNER = (0, 1)   # children placed from their parent's upper left corner, in picture pixels
 
 
-def bar(name, frame, fill, y, value, scaled_fill=False, fill_rect=(78, 20, 324, 26),
-        frame_size=(420, 64), extra=()):
-    """A bar: its frame picture, the fill inside it and the value written over the fill."""
-    fx, fy, fw, fh = fill_rect
+# The smallest text of the HUD is drawn at 14 px or more on a 1280x720 screen (2/3 of the
+# canvas): within a group scaled by k, a font size of at least 21 / k.
+def bar(name, frame, fill, y, value, scaled_fill=False, extra=()):
+    """A bar: its frame picture (its icon on the left), the fill inside it and the value
+    written over the fill."""
+    fx, fy, fw, fh = 78, 20, 324, 26
     if scaled_fill:   # the generator's bar is scaled in x from its left edge
         fill_w = w("Fill", rect((fx, -fy - fh / 2), (fw, fh), CORNER, (0, 0.5)), [image(fill)])
     else:
         fill_w = w("Fill", rect((fx, -fy), (fw, fh), CORNER, (0, 1)), [image(fill, filled=True)])
     children = [fill_w]
     if value is not None:
-        children.append(w("Text", rect((fx, -fy), (fw, fh), CORNER, (0, 1)), text(value, 22)))
+        children.append(w("Text", rect((fx, -fy), (fw, fh), CORNER, (0, 1)), text(value, 28, outline=3)))
     children += list(extra)
-    return w(name, rect((110, y), frame_size, CORNER, (0, 1)), [image(frame)], children)
+    return w(name, rect((110, y), (420, 64), CORNER, (0, 1)), [image(frame)], children)
 
 
 def status():
     marks = [w("Up", rect((424, -8), (48, 48), CORNER, (0, 1)), [image("hud/gage_up")]),
              w("Down", rect((424, -8), (48, 48), CORNER, (0, 1)), [image("hud/gage_down")],
                active=False)]
-    load = bar("Load", "ui/progress_frame", "ui/progress_fill", -74, "0.0/30",
-               fill_rect=(12, 10, 396, 24), frame_size=(420, 44))
     return w("Status", rect((20, -16), (540, 350), TOP_LEFT, (0, 1)), [], [
         w("Face", rect((0, 0), (96, 96), CORNER, (0, 1)), [image("hud/player_face_well")]),
         bar("Health", "hud/hp_frame", "hud/hp_fill", 0, "120/120", extra=marks),
-        load,
-        bar("Food", "hud/food_frame", "hud/food_fill", -128, "100%"),
-        bar("Water", "hud/water_frame", "hud/water_fill", -200, "100%"),
-        bar("Generator", "hud/generator_frame", "hud/generator_fill", -272, None, scaled_fill=True),
+        bar("Load", "hud/load_frame", "hud/load_fill", -70, "0.0/30"),
+        bar("Food", "hud/food_frame", "hud/food_fill", -140, "100%"),
+        bar("Water", "hud/water_frame", "hud/water_fill", -210, "100%"),
+        bar("Generator", "hud/generator_frame", "hud/generator_fill", -280, "0/1000", scaled_fill=True),
     ], scale=(0.8, 0.8))
 
 
@@ -732,7 +735,7 @@ def alarms():
     return w("Alarms", rect((20, -300), (480, 300), TOP_LEFT, (0, 1)), [], [
         w(name, rect((0, -74 * i), (480, 66), CORNER, (0, 1)), [image("ui/notice_banner")], [
             w("Icon", rect((14, -5), (56, 56), CORNER, (0, 1)), [image(icon, aspect=True)]),
-            w("Text", rect((78, 0), (392, 66), CORNER, (0, 1)), text("", 22, "MiddleLeft", term=term)),
+            w("Text", rect((78, 0), (392, 66), CORNER, (0, 1)), text("", 28, "MiddleLeft", term=term)),
         ], active=False) for i, (name, icon, term) in enumerate(rows)], scale=(0.8, 0.8))
 
 
@@ -785,7 +788,7 @@ def day_track():
               [clock_objects] + dots + [marker])
     badge = w("Day", rect((0, -80), (240, 96), TOP, (0.5, 1)), [image("hud/day_badge")], [
         w("Label", rect((86, -10), (134, 30), CORNER, (0, 1)),
-          text("Day", 22, color=[0.55, 0.36, 0.2, 1], term="main_hud_day")),
+          text("Day", 30, color=[0.55, 0.36, 0.2, 1], term="main_hud_day")),
         w("Number", rect((86, -38), (134, 48), CORNER, (0, 1)), text("01", 40, color=INK)),
     ], scale=(0.75, 0.75))
     return [track, badge]
@@ -894,7 +897,7 @@ def controls():
     # auto-play period hides the two lines while the hero swings by himself.
     swing_hints = w("ActionHints", rect((-180, 38), (320, 70), BOTTOM_RIGHT), [], [
         w("Hold", rect((0, 17), (320, 34)), text("", 22, term="main_hud_hold_swing")),
-        w("Keys", rect((0, -17), (320, 30)), text("", 20, color=[1, 0.96, 0.88, 0.8], bold=False,
+        w("Keys", rect((0, -17), (320, 30)), text("", 21, color=[1, 0.96, 0.88, 0.8], bold=False,
                                                   term="main_hud_swing_keys"))])
     return [stick, action, swing_hints, hint] + fever_widgets()
 
@@ -916,7 +919,7 @@ def fever_widgets():
         w("Label", rect((0, 26), (480, 44)), text("", 30, color=[1, 0.85, 0.2, 1])),
         w("Gage", rect((0, -20), (440, 30)), [image("ui/progress_frame")], [
             w("Fill", rect((0, 0), (424, 18)), [image("ui/progress_fill", filled=True)])]),
-        w("EndTime", rect((0, -20), (440, 30)), text("00:00", 22)),
+        w("EndTime", rect((0, -20), (440, 30)), text("00:00", 24, outline=3)),
     ], active=False)
     hint = w("PeriodHint", rect((0, -320), (640, 64), TOP, (0.5, 1)), [image("ui/notice_banner")], [
         w("Text", rect((0, 0), (600, 64)), text("", 24, term="main_hud_period_hint"))], active=False)
@@ -950,7 +953,18 @@ def hud():
                [w("Tint", rect(stretch=True), [image(color=[1, 0.45, 0.1, 0.16])])] +
                [w("Flame_%d" % i, rect((-780 + 390 * i, 90), (300, 300), BOTTOM), [image("fx/fever_flame", aspect=True)])
                 for i in range(5)], active=False)
-    return {"objects": [root, night, glow]}
+    # Travel dips the screen to dark and back (game/ui/travel_fade.hpp): over the HUD and the
+    # screens, under the notices; it lets the pointer through.
+    fade = obj("TravelFade", None, [{"type": "RectTransform"},
+                                    {"type": "Canvas", "referenceResolution": [1920, 1080],
+                                     "matchWidthOrHeight": 1, "sortingOrder": 25},
+                                    {"type": "CanvasGroup", "alpha": 0, "interactable": False,
+                                     "blocksRaycasts": False},
+                                    {"type": "travel_fade"}],
+               # larger than the screen, so it covers the wide layout's edges too
+               [w("Dark", dict(rect(stretch=True), sizeDelta=[400, 200]),
+                  [image(color=[0.1, 0.07, 0.06, 1])])], active=False)
+    return {"objects": [root, night, glow, fade]}
 
 
 def land_buildings():
@@ -960,7 +974,7 @@ def land_buildings():
     bars = [
         bar("Food", "hud/food_frame", "hud/food_fill", -14, None),
         bar("Water", "hud/water_frame", "hud/water_fill", -82, None),
-        w("Text", rect((500, -14), (150, 132), CORNER, (0, 1)), text("100%\n100%", 30, "MiddleLeft")),
+        w("Text", rect((500, -14), (150, 132), CORNER, (0, 1)), text("100%\n100%", 38, "MiddleLeft", outline=4)),
     ]
     for b in bars[:2]:
         b["components"][0]["anchoredPosition"][0] = 56
@@ -1174,7 +1188,7 @@ def links(town, looks):
         "text_dia": hud + "Money/Diamonds/Text",
         "text_drug": hud + "Money/Medicine/Text",
         "text_plyer_status": [status + "Health/Text", status + "Food/Text", status + "Water/Text",
-                              status + "Load/Text"],
+                              status + "Load/Text", status + "Generator/Text"],
         "hud_bar": [status + "Health/Fill", status + "Food/Fill", status + "Water/Fill",
                     status + "Load/Fill", "/Land_buildings/Canvas/Board/Food/Fill",
                     "/Land_buildings/Canvas/Board/Water/Fill"],

@@ -1,7 +1,7 @@
 // What the hero's contacts make of the action button: the screen of whom he stands at (by
 // the talk-target table), the passage he stands at, the swing everywhere else; the
 // bystanders' bubbles in the language's pictures; the camera held in the limit zones; the
-// bullets' damage less his defence.
+// bullets' damage less his defence; the screen's dip as he travels.
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
@@ -10,10 +10,12 @@
 #include "engine/physics/box_collider2d.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/text/localization.hpp"
+#include "engine/ui/canvas_group.hpp"
 #include "field_support.hpp"
 #include "game/core/ids.hpp"
 #include "game/core/singletone.hpp"
 #include "game/field/player_stats.hpp"
+#include "game/ui/travel_fade.hpp"
 
 namespace game::test {
 namespace {
@@ -141,6 +143,34 @@ TEST_F(HeroContacts, DeepNightShutsTheStationWayInButTheScreensStillClose) {
         }
         EXPECT_TRUE(shown().empty());
     }
+}
+
+TEST_F(HeroContacts, TravelIsInstantWhileTheScreenDipsOnUnscaledTime) {
+    travel_fade& fade = run.find<travel_fade>();
+    const auto alpha = [&] { return fade.object().GetComponent<eng::CanvasGroup>()->alpha; };
+    for (const float time_scale : {1.0f, 0.0f}) {
+        SCOPED_TRACE("time scale " + std::to_string(time_scale));
+        stand_clear();
+        world().time_stats = 0;
+        run.engine().time().time_scale = time_scale;
+        hero().move_spot(47);
+        // Placed at once, in the frame of the call: the dip only covers the picture's jump.
+        EXPECT_EQ(body().position().x, hero().spot_object[47]->position().x);
+        EXPECT_TRUE(fade.playing());
+        EXPECT_TRUE(fade.object().active_self());
+        run.frames(6);  // 0.1 s: darkening
+        EXPECT_GT(alpha(), 0.4f);
+        EXPECT_EQ(body().position().x, hero().spot_object[47]->position().x);
+        run.frames(30);  // 0.6 s in all: clear again, and out of the frame's way
+        EXPECT_FALSE(fade.playing());
+        EXPECT_FALSE(fade.object().active_self());
+    }
+    run.engine().time().time_scale = 1;
+
+    // Refused in deep night: no move, so no dip.
+    world().time_stats = 3;
+    hero().move_spot(spot::station_way_in);
+    EXPECT_FALSE(fade.playing());
 }
 
 TEST_F(HeroContacts, BystandersSpeakFromTheirLanguagesPictures) {
