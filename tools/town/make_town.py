@@ -891,7 +891,8 @@ def tutorial_panel():
     ]) for i in range(8)]
     plans = []
     for i in range(8):
-        words = text("", 22, "MiddleLeft", color=INK, bold=False, term="tutorial_plan_%d" % i)
+        # ringed in ink: the coloured key words read on the cream inset, the rest stays bare
+        words = text("", 22, "MiddleLeft", color=INK, bold=False, term="tutorial_plan_%d" % i, outline=2)
         words[0]["wrap"] = True
         plans.append(w("Plan_%d" % i, rect((0, 16), (468, 160), BOTTOM, (0.5, 0)), [image("ui/inset")],
                        [w("Text", rect((0, 0), (440, 140)), words)], active=False))
