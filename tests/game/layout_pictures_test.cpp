@@ -1,26 +1,32 @@
 // Layouts that slipped before, at the two common desktop sizes: the bank's savings amount
-// inside its card (and the bank under its keypad, to be looked at), and the hero's cart clear of
-// the zombie as he comes home. The pictures go to $SCRAPHEART_SCREENSHOTS (default: ./screenshots).
+// inside its card (and the bank under its keypad, to be looked at), the zombie at home clear
+// of the hero's cart, the shelter's settings button clear of its round window, and the names
+// on the counters' and the map's cards clear of the cards' dark rims. The pictures go to
+// $SCRAPHEART_SCREENSHOTS (default: ./screenshots).
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <limits>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/backend/headless_backend.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/sdl/offscreen_renderer.hpp"
+#include "engine/ui/image.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/text.hpp"
 #include "game/core/currency.hpp"
 #include "game/core/ids.hpp"
 #include "game/core/world_stats.hpp"
+#include "game/field/player.hpp"
 #include "support/game_run.hpp"
 #include "support/rendered_main.hpp"
 #include "town_support.hpp"
@@ -50,8 +56,60 @@ protected:
     static void still(eng::ScreenSize size) {
         for (int i = 0; i < 2; ++i) renderer_->draw(*engine_->scene(), size);
     }
+    /// The pixels of the frame that `o` changes: drawn with it and without it.
+    static std::vector<bool> drawn_by(eng::Object& o, eng::ScreenSize size) {
+        const bool was = o.active_self();
+        o.SetActive(true);
+        still(size);
+        std::vector<eng::Rgba8> with;
+        for (int y = 0; y < size.height; ++y)
+            for (int x = 0; x < size.width; ++x) with.push_back(renderer_->pixel(x, y));
+        o.SetActive(false);
+        still(size);
+        std::vector<bool> mask;
+        size_t i = 0;
+        for (int y = 0; y < size.height; ++y)
+            for (int x = 0; x < size.width; ++x, ++i)
+                mask.push_back(renderer_->pixel(x, y) != with[i]);
+        o.SetActive(was);
+        return mask;
+    }
     inline static fs::path out_;
 };
+
+/// A drawn frame's pixels, row by row.
+struct Frame {
+    int width = 0, height = 0;
+    std::vector<eng::Rgba8> pixels;
+    static Frame grab(eng::SdlOffscreenRenderer& renderer, eng::ScreenSize size) {
+        Frame f{size.width, size.height, {}};
+        f.pixels.reserve(static_cast<size_t>(size.width) * static_cast<size_t>(size.height));
+        for (int y = 0; y < size.height; ++y)
+            for (int x = 0; x < size.width; ++x) f.pixels.push_back(renderer.pixel(x, y));
+        return f;
+    }
+    eng::Rgba8 at(int x, int y) const {
+        return pixels[static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)];
+    }
+};
+
+/// The first and last columns from `from` to `to` where two frames differ, over the rows of
+/// `band`; {max, -1} when they do not.
+std::pair<int, int> changed_columns(const Frame& before, const Frame& after, const eng::Rect& band,
+                                    int from, int to) {
+    const int top = std::max(0, static_cast<int>(band.y));
+    const int bottom = std::min(before.height, static_cast<int>(band.y + band.h));
+    from = std::max(0, from);
+    to = std::min(before.width - 1, to);
+    int left = std::numeric_limits<int>::max(), right = -1;
+    for (int y = top; y < bottom; ++y)
+        for (int x = from; x <= to; ++x) {
+            if (before.at(x, y) == after.at(x, y)) continue;
+            left = std::min(left, x);
+            right = std::max(right, x);
+        }
+    return {left, right};
+}
 
 TEST_F(LayoutPictures, TheSavingsAmountStaysInsideItsCard) {
     const int64_t amounts[] = {1000000, 0, 9999999999, std::numeric_limits<int64_t>::max()};
@@ -68,24 +126,14 @@ TEST_F(LayoutPictures, TheSavingsAmountStaysInsideItsCard) {
             const std::string shown = Currency::currency(amount);
             w.text_savings[8]->text = shown;
             frames(2);
+            const eng::Rect box = on_screen(card);
             w.text_savings[8]->text.clear();
             still(size);
-            const eng::Rect box = on_screen(card);
-            const eng::Rect band = on_screen(value);
-            const int top = static_cast<int>(band.y), bottom = static_cast<int>(band.y + band.h);
-            std::vector<eng::Rgba8> bare;
-            for (int y = top; y < bottom; ++y)
-                for (int x = 0; x < size.width; ++x) bare.push_back(renderer_->pixel(x, y));
+            const Frame bare = Frame::grab(*renderer_, size);
             w.text_savings[8]->text = shown;
             still(size);
-            int left = std::numeric_limits<int>::max(), right = -1;
-            size_t i = 0;
-            for (int y = top; y < bottom; ++y)
-                for (int x = 0; x < size.width; ++x, ++i) {
-                    if (renderer_->pixel(x, y) == bare[i]) continue;
-                    left = std::min(left, x);
-                    right = std::max(right, x);
-                }
+            const auto [left, right] = changed_columns(bare, Frame::grab(*renderer_, size),
+                                                       on_screen(value), 0, size.width - 1);
             ASSERT_GE(right, 0) << "no amount drawn";
             EXPECT_GE(left, static_cast<int>(box.x)) << "the amount spills left of its card";
             EXPECT_LE(right, static_cast<int>(box.x + box.w)) << "the amount spills right";
@@ -98,6 +146,95 @@ TEST_F(LayoutPictures, TheSavingsAmountStaysInsideItsCard) {
         backend_->set_screen_size(size);
         frames(2);
         shot("bank_keypad", size);
+    }
+    w.ui_clear();
+    backend_->set_screen_size({1920, 1080});
+}
+
+TEST_F(LayoutPictures, AtHomeTheZombieSitsClearOfTheCartWhicheverWayHeFaces) {
+    player& hero = *engine_->scene()->FindComponent<player>();
+    eng::Object& zombie = at("/Town/Area22/Zombie");
+    eng::Object& cart = at("/Player/carts/cart_0");
+    for (const eng::ScreenSize size : kSizes) {
+        backend_->set_screen_size(size);
+        for (const float facing : {1.0f, -1.0f}) {
+            SCOPED_TRACE(std::to_string(size.width) +
+                         (facing > 0 ? " facing right" : " facing left"));
+            hero.move_spot(spot::home);
+            eng::Vec3 scale = hero.object().localScale;
+            scale.x = facing * std::fabs(scale.x);
+            hero.object().localScale = scale;
+            frames(3);
+            const std::vector<bool> her = drawn_by(zombie, size);
+            const std::vector<bool> its = drawn_by(cart, size);
+            ASSERT_TRUE(std::ranges::count(her, true) > 0) << "she is not on screen";
+            ASSERT_TRUE(std::ranges::count(its, true) > 0) << "the cart is not on screen";
+            int both = 0;
+            for (size_t i = 0; i < her.size(); ++i) both += her[i] && its[i];
+            EXPECT_EQ(both, 0) << "pixels of her and of the cart on one spot";
+            still(size);
+            shot(facing > 0 ? "home_right" : "home_left", size);
+        }
+    }
+    backend_->set_screen_size({1920, 1080});
+}
+
+TEST_F(LayoutPictures, CardNamesStayClearOfTheCardsRims) {
+    // The card picture's dark rim ends 9 of its 120 units in from each side; a name drawn over
+    // it loses its outer letters, which are the rim's colour.
+    constexpr float rim = 9.0f / 120.0f;
+    const struct {
+        int number;
+        const char* path;
+    } screens[] = {
+        {screen::store, "/ScreenUI/SubUI/store"},
+        {screen::stall, "/ScreenUI/SubUI/stall"},
+        {screen::magic_store, "/ScreenUI/SubUI/magic_store"},
+        {screen::second_store, "/ScreenUI/SubUI/store2"},
+        {screen::cart_shop, "/ScreenUI/SubUI/cart_shop"},
+        {11, "/ScreenUI/SubUI/map"},
+    };
+    world_stats& w = world();
+    for (const auto& s : screens) {
+        w.ui_clear();
+        w.ui_enter(s.number);
+        frames(60);  // it has opened
+        std::vector<std::pair<eng::Object*, eng::Text*>> cards;
+        engine_->scene()->for_each_object([&](eng::Object& o) {
+            const auto* picture = o.GetComponent<eng::Image>();
+            if (!o.active() || !picture || picture->sprite.name != "ui/slot") return;
+            if (!o.path().starts_with(s.path)) return;
+            if (eng::Object* name = o.Find("name"))
+                if (auto* text = name->GetComponent<eng::Text>(); text && !text->text.empty())
+                    cards.emplace_back(&o, text);
+        });
+        EXPECT_GE(cards.size(), 5u) << s.path << ": its cards were found";
+        for (const eng::ScreenSize size : kSizes) {
+            backend_->set_screen_size(size);
+            frames(2);
+            std::vector<std::string> names;
+            for (auto [card, text] : cards) names.push_back(std::exchange(text->text, {}));
+            still(size);
+            const Frame bare = Frame::grab(*renderer_, size);
+            for (size_t i = 0; i < cards.size(); ++i) cards[i].second->text = names[i];
+            still(size);
+            const Frame named = Frame::grab(*renderer_, size);
+            for (auto [card, text] : cards) {
+                SCOPED_TRACE(card->path() + " \"" + text->text + "\" at " +
+                             std::to_string(size.width));
+                // Only the card's own columns: a neighbour's name stays out of the count.
+                const eng::Rect box = on_screen(*card);
+                const auto [left, right] =
+                    changed_columns(bare, named, on_screen(text->object()), static_cast<int>(box.x),
+                                    static_cast<int>(box.x + box.w));
+                ASSERT_GE(right, 0) << "no name drawn";
+                EXPECT_GE(left, static_cast<int>(box.x + box.w * rim)) << "over the left rim";
+                EXPECT_LE(right, static_cast<int>(box.x + box.w * (1 - rim)))
+                    << "over the right rim";
+            }
+        }
+        if (s.number == screen::magic_store || s.number == 11)
+            shot(std::string(s.path).substr(std::string("/ScreenUI/SubUI/").size()), {1920, 1080});
     }
     w.ui_clear();
     backend_->set_screen_size({1920, 1080});

@@ -1,5 +1,5 @@
 // The title's start: the six settings it loads for the main scene, the story screen's fit
-// to wide screens, and its pages' slow pan.
+// to wide screens with its buttons clear of every page's words, and its pages' slow pan.
 
 #include <gtest/gtest.h>
 
@@ -123,6 +123,33 @@ TEST_P(StoryScreenFit, OnlyScreensWiderThanNineteenToTenGetTheWideLayout) {
     canvas.referenceResolution = scene_resolution;
     title.FitStoryScreen();
     EXPECT_FLOAT_EQ(canvas.referenceResolution.x, scene_resolution.x);
+}
+
+TEST_P(StoryScreenFit, TheStoryButtonsLeaveEveryPagesWordsClear) {
+    test::GameRun run({GetParam().width, GetParam().height});
+    load_title(run);
+    run.find<intro_script>().FitStoryScreen();
+    eng::Object& story = *run.engine().scene()->Find("/Canvas/pop_intro");
+    story.SetActive(true);
+    const auto rect_of = [](const eng::Object& o) {
+        const auto frame = o.GetComponent<eng::RectTransform>()->frame();
+        EXPECT_TRUE(frame) << o.path();
+        return frame ? frame->screen_rect() : eng::Rect{};
+    };
+    const auto overlap = [](eng::Rect a, eng::Rect b) {
+        return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+    };
+    eng::Object& pages = *story.Find("pages");
+    ASSERT_EQ(pages.children().size(), 12u);
+    for (const auto& page : pages.children()) {
+        for (const auto& other : pages.children()) other->SetActive(other == page);
+        const eng::Object* box = page->Find("text_box");
+        ASSERT_TRUE(box) << page->name();
+        const eng::Rect words = rect_of(*box);
+        for (const char* button : {"btn_previous", "btn_next", "btn_skip"})
+            EXPECT_FALSE(overlap(words, rect_of(*story.Find(button))))
+                << button << " lies over the words of " << page->name();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
