@@ -165,6 +165,7 @@ void title_to_welcome(Player& p, const Language& language) {
     p.language_chosen();
     p.click(std::string("/Canvas/pop_lang_selet/panel/") + language.button);
     p.click("/Canvas/pop_lang_selet/panel/close");
+    EXPECT_EQ(p.get("singletone.lang_num"), std::string(language.button).back() - '0');
     // Start asks for consent first; agreeing starts the story.
     p.click("/Canvas/Intro/menu/btn_game_start");
     p.click("/Canvas/GDPR/privacyWindow/panel/agree");
