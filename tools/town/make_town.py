@@ -165,7 +165,10 @@ FIXED_SPOTS = {
     (21, "bunk"): 23,    # the morning after a night in the shelter
     (22, "none"): 0,     # "no passage": never travelled to; in the room, should it ever be
 }
-NAMED_SPOT_X = {(22, "room"): -15.0, (20, "centre"): 0.0, (21, "bunk"): 10.5, (22, "none"): -15.4}
+# At home she sits in the middle of the rug and the hero lands to her right (the room spot),
+# so the cart he pulls never covers her whichever way he faces.
+ZOMBIE_HOME_X = -17.14
+NAMED_SPOT_X = {(22, "room"): -12.8, (20, "centre"): 0.0, (21, "bunk"): 10.5, (22, "none"): -15.4}
 SPOT_COUNT = 84
 
 # Buildings: (area, talk-target name, x); they stand on the kerb behind the walkway.
@@ -248,7 +251,7 @@ FIELD = {
 # The tutorial's signs (x, the arrow's foot): over the practice pile, the three wrecks, the
 # vaccine machine, the zombie's board, the way out and the junk shop.
 HOME_SIGNS = [("Sign_0_pile", 1.6, 1.9), ("Sign_1_generator", 13.6, 3.4), ("Sign_2_drug", 10.7, 4.0),
-              ("Sign_3_gold", 7.6, 4.8), ("Sign_4_vaccine", -5.0, 3.9), ("Sign_4_wait", -13.0, 4.3),
+              ("Sign_3_gold", 7.6, 4.8), ("Sign_4_vaccine", -5.0, 3.9), ("Sign_4_wait", ZOMBIE_HOME_X, 4.3),
               ("Sign_6_way_out", 19.6, 5.0)]
 STREET_SIGNS = [("Sign_6_junk_shop", -13.6, 5.8)]
 
@@ -548,8 +551,8 @@ class Town:
         extra = [
             obj("icon_in_sleep", (-20.0, 0.2), [sprite("town/icon_in_sleep", "Props", 0),
                                                 zone(2.4, 0.2)], tag="npc"),
-            self.zombie(-13.0),
-            self.talk_machine("box_machine_zombie", -9.0, s),
+            self.zombie(ZOMBIE_HOME_X),
+            self.talk_machine("box_machine_zombie", -8.2, s),
             self.talk_machine("box_machine_vaccine", -5.0, s),
             self.tutorial_pile(1.6),
             self.talk_machine("box_machine_help", 4.3, s),
@@ -1032,7 +1035,7 @@ def land_buildings():
           text("Finish now", 24, "MiddleLeft", term="main_hud_speedup")),
         w("Text (1)", rect((110, -18), (220, 40), (0, 0.5), (0, 0.5)), text("1", 30, "MiddleLeft")),
     ], active=False)
-    home = AREA_X[22] - 13.0
+    home = AREA_X[22] + ZOMBIE_HOME_X
     canvas = obj("Canvas", (home, 2.95), [
         {"type": "RectTransform", "sizeDelta": [700, 500], "pivot": [0.5, 0.5]},
         {"type": "Canvas", "renderMode": "WorldSpace", "sortingLayer": "Overlay"}],
