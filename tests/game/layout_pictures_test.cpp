@@ -1,8 +1,8 @@
 // Layouts that slipped before, at the two common desktop sizes: the bank's savings amount
 // inside its card (and the bank under its keypad, to be looked at), the zombie at home clear
-// of the hero's cart, the shelter's settings button clear of its round window, and the names
-// on the counters' and the map's cards clear of the cards' dark rims. The pictures go to
-// $SCRAPHEART_SCREENSHOTS (default: ./screenshots).
+// of the hero's cart, the shelter's settings button clear of its round window, and the words
+// on the counters', the map's and the quest window's cards clear of the cards' dark rims. The
+// pictures go to $SCRAPHEART_SCREENSHOTS (default: ./screenshots).
 
 #include <gtest/gtest.h>
 
@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <limits>
+#include <map>
 #include <memory>
 #include <string>
 #include <utility>
@@ -19,6 +20,7 @@
 #include "engine/backend/headless_backend.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/core/scene.hpp"
+#include "engine/physics/rigidbody2d.hpp"
 #include "engine/sdl/offscreen_renderer.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/rect_transform.hpp"
@@ -27,6 +29,7 @@
 #include "game/core/ids.hpp"
 #include "game/core/world_stats.hpp"
 #include "game/field/player.hpp"
+#include "game/field/quest_stats.hpp"
 #include "support/game_run.hpp"
 #include "support/rendered_main.hpp"
 #include "town_support.hpp"
@@ -179,64 +182,118 @@ TEST_F(LayoutPictures, AtHomeTheZombieSitsClearOfTheCartWhicheverWayHeFaces) {
     backend_->set_screen_size({1920, 1080});
 }
 
-TEST_F(LayoutPictures, CardNamesStayClearOfTheCardsRims) {
-    // The card picture's dark rim ends 9 of its 120 units in from each side; a name drawn over
-    // it loses its outer letters, which are the rim's colour.
-    constexpr float rim = 9.0f / 120.0f;
+TEST_F(LayoutPictures, WordsOnCardsStayClearOfTheCardsRims) {
+    // Each card picture's dark rim, as a share of its width (the picture is stretched to the
+    // card): words drawn over it lose their outer letters, which are the rim's colour.
+    const std::map<std::string, float> rims = {{"ui/slot", 9.0f / 120}, {"ui/row", 5.0f / 560}};
     const struct {
         int number;
         const char* path;
+        int quest_tab;  ///< the quest window's page to show, or -1
     } screens[] = {
-        {screen::store, "/ScreenUI/SubUI/store"},
-        {screen::stall, "/ScreenUI/SubUI/stall"},
-        {screen::magic_store, "/ScreenUI/SubUI/magic_store"},
-        {screen::second_store, "/ScreenUI/SubUI/store2"},
-        {screen::cart_shop, "/ScreenUI/SubUI/cart_shop"},
-        {11, "/ScreenUI/SubUI/map"},
+        {screen::store, "/ScreenUI/SubUI/store", -1},
+        {screen::stall, "/ScreenUI/SubUI/stall", -1},
+        {screen::magic_store, "/ScreenUI/SubUI/magic_store", -1},
+        {screen::second_store, "/ScreenUI/SubUI/store2", -1},
+        {screen::cart_shop, "/ScreenUI/SubUI/cart_shop", -1},
+        {11, "/ScreenUI/SubUI/map", -1},
+        {13, "/ScreenUI/SubUI/quest/frame/goals", 0},
+        {13, "/ScreenUI/SubUI/quest/frame/jobs", 1},
     };
     world_stats& w = world();
     for (const auto& s : screens) {
         w.ui_clear();
         w.ui_enter(s.number);
+        if (s.quest_tab >= 0)
+            engine_->scene()->FindComponent<quest_stats>()->tab_quest(s.quest_tab);
         frames(60);  // it has opened
-        std::vector<std::pair<eng::Object*, eng::Text*>> cards;
+        struct Card {
+            eng::Object* card;
+            float rim;
+            std::vector<eng::Text*> words;
+        };
+        std::vector<Card> cards;
         engine_->scene()->for_each_object([&](eng::Object& o) {
             const auto* picture = o.GetComponent<eng::Image>();
-            if (!o.active() || !picture || picture->sprite.name != "ui/slot") return;
-            if (!o.path().starts_with(s.path)) return;
-            if (eng::Object* name = o.Find("name"))
-                if (auto* text = name->GetComponent<eng::Text>(); text && !text->text.empty())
-                    cards.emplace_back(&o, text);
+            if (!o.active() || !picture || !o.path().starts_with(s.path)) return;
+            const auto rim = rims.find(picture->sprite.name);
+            if (rim == rims.end()) return;
+            Card card{&o, rim->second, {}};
+            const auto gather = [&card](eng::Object& under, const auto& self) -> void {
+                for (const auto& child : under.children()) {
+                    if (!child->active()) continue;
+                    if (auto* text = child->GetComponent<eng::Text>(); text && !text->text.empty())
+                        card.words.push_back(text);
+                    self(*child, self);
+                }
+            };
+            gather(o, gather);
+            if (!card.words.empty()) cards.push_back(std::move(card));
         });
         EXPECT_GE(cards.size(), 5u) << s.path << ": its cards were found";
         for (const eng::ScreenSize size : kSizes) {
             backend_->set_screen_size(size);
             frames(2);
-            std::vector<std::string> names;
-            for (auto [card, text] : cards) names.push_back(std::exchange(text->text, {}));
+            // Every card's words out, then in: what changes within a card is its words.
+            std::vector<std::string> shown;
+            for (const Card& c : cards)
+                for (eng::Text* text : c.words) shown.push_back(std::exchange(text->text, {}));
             still(size);
             const Frame bare = Frame::grab(*renderer_, size);
-            for (size_t i = 0; i < cards.size(); ++i) cards[i].second->text = names[i];
+            size_t i = 0;
+            for (const Card& c : cards)
+                for (eng::Text* text : c.words) text->text = shown[i++];
             still(size);
-            const Frame named = Frame::grab(*renderer_, size);
-            for (auto [card, text] : cards) {
-                SCOPED_TRACE(card->path() + " \"" + text->text + "\" at " +
+            const Frame worded = Frame::grab(*renderer_, size);
+            for (const Card& c : cards) {
+                SCOPED_TRACE(c.card->path() + " \"" + c.words.front()->text + "\" at " +
                              std::to_string(size.width));
-                // Only the card's own columns: a neighbour's name stays out of the count.
-                const eng::Rect box = on_screen(*card);
-                const auto [left, right] =
-                    changed_columns(bare, named, on_screen(text->object()), static_cast<int>(box.x),
-                                    static_cast<int>(box.x + box.w));
-                ASSERT_GE(right, 0) << "no name drawn";
-                EXPECT_GE(left, static_cast<int>(box.x + box.w * rim)) << "over the left rim";
-                EXPECT_LE(right, static_cast<int>(box.x + box.w * (1 - rim)))
+                // Only the card's own columns: a neighbour's words stay out of the count.
+                const eng::Rect box = on_screen(*c.card);
+                const auto [left, right] = changed_columns(
+                    bare, worded, box, static_cast<int>(box.x), static_cast<int>(box.x + box.w));
+                ASSERT_GE(right, 0) << "nothing drawn";
+                EXPECT_GE(left, static_cast<int>(box.x + box.w * c.rim)) << "over the left rim";
+                EXPECT_LE(right, static_cast<int>(box.x + box.w * (1 - c.rim)))
                     << "over the right rim";
             }
         }
-        if (s.number == screen::magic_store || s.number == 11)
-            shot(std::string(s.path).substr(std::string("/ScreenUI/SubUI/").size()), {1920, 1080});
     }
     w.ui_clear();
+    backend_->set_screen_size({1920, 1080});
+}
+
+TEST_F(LayoutPictures, InTheShelterTheSettingsButtonStaysClearOfTheBuildings) {
+    player& hero = *engine_->scene()->FindComponent<player>();
+    eng::Object& buildings = at("/Town/Area21/Buildings");
+    std::vector<float> stands;  // where he stands to talk to someone, and where he wakes
+    for (const char* group : {"/Town/Area21/Buildings", "/Town/Area21/Townspeople"})
+        for (const auto& o : at(group).children())
+            if (o->tag() == "npc") stands.push_back(o->position().x);
+    stands.push_back(at("/Town/Area21/Spots/spot_23").position().x);
+    ASSERT_GE(stands.size(), 8u);
+    for (const eng::ScreenSize size : kSizes) {
+        backend_->set_screen_size(size);
+        hero.move_spot(spot::shelter_morning);
+        for (const float x : stands) {
+            SCOPED_TRACE(std::to_string(size.width) + " at x " + std::to_string(x));
+            hero.player_object_one->localPosition.x = x;
+            hero.rb2d->velocity = {};
+            frames(3);
+            const eng::Rect button = on_screen(at("/HUD/Menu/Settings"));
+            const std::vector<bool> art = drawn_by(buildings, size);
+            int under = 0;
+            for (int y = std::max(0, static_cast<int>(button.y));
+                 y < std::min(size.height, static_cast<int>(button.y + button.h)); ++y)
+                for (int bx = std::max(0, static_cast<int>(button.x));
+                     bx < std::min(size.width, static_cast<int>(button.x + button.w)); ++bx)
+                    under += art[static_cast<size_t>(y) * size.width + bx];
+            EXPECT_EQ(under, 0) << "the settings button lies on a building";
+        }
+        hero.player_object_one->localPosition.x = stands.back();
+        frames(3);
+        shot("shelter", size);
+    }
     backend_->set_screen_size({1920, 1080});
 }
 
