@@ -239,9 +239,11 @@ void Animator::enter(size_t state) {
             log_once("animator path " + object().path() + " " + track.path,
                      fmt::format("animator {}: {} has no child \"{}\"", controller.name,
                                  object().path(), track.path));
-        Run::Target bound{target, {}};
+        Run::Target bound{target, {}, {}};
         if (target && track.property == AnimatorTrack::Property::Alpha)
             bound.alpha = AlphaBinding::find(*target);
+        if (target && track.property == AnimatorTrack::Property::Rotation)
+            bound.rotation = FieldBinding::find(*target, "rotation", Kind::Float);
         run_.targets.push_back(std::move(bound));
     }
     for (const auto& b : run_.behaviours[state]) {
@@ -274,6 +276,9 @@ void Animator::apply_pose() {
                 break;
             case AnimatorTrack::Property::Active:
                 o->SetActive(v.x != 0);
+                break;
+            case AnimatorTrack::Property::Rotation:
+                if (void* at = run_.targets[i].rotation.address()) *static_cast<float*>(at) = v.x;
                 break;
         }
     }

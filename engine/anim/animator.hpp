@@ -74,6 +74,7 @@ private:
         struct Target {
             Ref<Object> object;
             AlphaBinding alpha;
+            FieldBinding rotation;  ///< a rotation track's: the picture's `rotation`
         };
         std::vector<Target> targets;  ///< one per track
     };

@@ -53,7 +53,7 @@ struct AnimatorTransition {
 };
 
 struct AnimatorTrack {
-    enum class Property { LocalPosition, LocalScale, Alpha, Active };
+    enum class Property { LocalPosition, LocalScale, Alpha, Active, Rotation };
     Property property = Property::LocalPosition;
     std::string path;  ///< a child of the animator's object ("" the object itself)
     struct Key {

@@ -171,8 +171,10 @@ private:
             track.property = Property::Alpha;
         else if (property == "active")
             track.property = Property::Active;
+        else if (property == "rotation")
+            track.property = Property::Rotation;
         else
-            fail(at / "property", "expected localPosition, localScale, alpha or active");
+            fail(at / "property", "expected localPosition, localScale, alpha, active or rotation");
         if (j.contains("path")) {
             if (!j["path"].is_string()) fail(at / "path", "expected a child path");
             track.path = j["path"].get<std::string>();
@@ -193,6 +195,7 @@ private:
                     key.value = vector3(value, k / "value");
                     break;
                 case Property::Alpha:
+                case Property::Rotation:
                     key.value.x = float(number(value, k / "value"));
                     break;
                 case Property::Active:

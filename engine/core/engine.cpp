@@ -10,6 +10,7 @@
 #include "engine/scene/scene_loader.hpp"
 #include "engine/store/pref_store.hpp"
 #include "engine/text/localization.hpp"
+#include "engine/text/typeface.hpp"
 #include "engine/ui/event_system.hpp"
 
 namespace eng {
@@ -42,6 +43,7 @@ Engine::Engine(EngineOptions options, std::unique_ptr<Backend> backend)
     assets_.scan(options_.data_root, options_.assets_root);
     localization_ = std::make_unique<Localization>();
     localization_->load_folder(options_.data_root / "localization");
+    default_font_ = read_typeface(options_.data_root);
     events_ = std::make_unique<EventSystem>();
     backend_->use_assets(assets_);
     platform_ = std::make_unique<Platform>(

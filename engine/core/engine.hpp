@@ -82,6 +82,8 @@ public:
 
     /// The game's words in the current language (data/localization).
     Localization& localization() { return *localization_; }
+    /// The family of every text that names none (engine/text/typeface.hpp); empty: the system's.
+    const std::string& default_font() const { return default_font_; }
     /// Pointer routing to the widgets (engine/ui/event_system.hpp).
     EventSystem& events() { return *events_; }
 
@@ -130,6 +132,7 @@ private:
     Screenshots screenshots_;
     std::unique_ptr<Platform> platform_;
     std::unique_ptr<Localization> localization_;
+    std::string default_font_;
     std::unique_ptr<EventSystem> events_;
     std::unique_ptr<Scene> scene_;
     std::unique_ptr<Scene> templates_;

@@ -48,6 +48,7 @@ std::optional<DrawSprite> placed_sprite(const SceneLayers::WorldItem& item, cons
     out.color = s.color;
     out.flip_x = w < 0;
     out.flip_y = h < 0;
+    out.rotation = s.rotation;
     return out;
 }
 
@@ -76,7 +77,8 @@ void draw_canvas(const Canvas& canvas, ScreenSize screen, const View* view, Pain
 DrawList build_draw_list(const Scene& scene, ScreenSize screen) {
     DrawList list;
     PictureSizes pictures(scene.engine().assets());
-    PaintContext context{pictures, scene.engine().localization().font_language(), list};
+    PaintContext context{pictures, scene.engine().localization().font_language(),
+                         scene.engine().default_font(), list};
     const SceneLayers layers = gather_layers(scene);
     list.commands.reserve(layers.world.size() + 16 * layers.overlays.size());
     if (layers.camera) {

@@ -10,6 +10,7 @@ ENG_DESCRIBE(SpriteRenderer, Component) {
     t.field("sortingLayer", &SpriteRenderer::sortingLayer);
     t.field("sortingOrder", &SpriteRenderer::sortingOrder);
     t.field("pivot", &SpriteRenderer::pivot);
+    t.field("rotation", &SpriteRenderer::rotation);
 }
 
 }  // namespace eng

@@ -21,6 +21,7 @@ class SpriteRenderer : public Component {
     SortingLayer sortingLayer = SortingLayer::Default;
     int32_t sortingOrder = 0;   ///< within the layer, higher in front
     Vec2 pivot = {0.5f, 0.5f};  ///< 0..1 across the picture, from its lower left
+    float rotation = 0;         ///< degrees, clockwise on screen, about the picture's centre
 };
 
 }  // namespace eng

@@ -67,6 +67,10 @@ FontLibrary::Family& FontLibrary::family(const FontRequest& request) {
     f.request.reset(FcPatternCreate());
     FcPatternAddString(f.request.get(), FC_FAMILY,
                        reinterpret_cast<const FcChar8*>(family.c_str()));
+    // A named family that is not installed gives way to the system's sans-serif face.
+    if (!is_generic(family))
+        FcPatternAddString(f.request.get(), FC_FAMILY,
+                           reinterpret_cast<const FcChar8*>("sans-serif"));
     FcPatternAddInteger(f.request.get(), FC_WEIGHT,
                         request.bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
     if (!request.language.empty())

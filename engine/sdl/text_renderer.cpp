@@ -154,7 +154,10 @@ Surface TextRenderer::render(const DrawText& text, int pixels, int outline) {
                 argb(Surface(TTF_RenderUTF8_Blended(font, run.text.c_str(), to_sdl(run.color))));
             if (!s) continue;
             Surface ring;
-            if (outline > 0) {
+            const SDL_Color glyphs = to_sdl(run.color);
+            // A run in the outline's own colour would only grow heavier: it is left bare.
+            if (outline > 0 && (glyphs.r != outline_color.r || glyphs.g != outline_color.g ||
+                                glyphs.b != outline_color.b)) {
                 // The font is shared: its outline is set only for this one rasterisation.
                 TTF_SetFontOutline(font, outline);
                 ring = argb(Surface(TTF_RenderUTF8_Blended(font, run.text.c_str(), outline_color)));

@@ -18,6 +18,7 @@ class PictureSizes;
 struct PaintContext {
     PictureSizes& pictures;
     const std::string& language;  ///< fontconfig's tag of the current language
+    const std::string& font;      ///< the family of texts that name none
     DrawList& out;
 };
 

@@ -27,7 +27,7 @@ void Text::paint(const WidgetFrame& frame, float alpha, PaintContext& context) c
     t.box = frame.screen_rect();
     t.color = shown;
     t.font_size = static_cast<float>(fontSize) * std::abs(frame.scale.y);
-    t.font = font.name;
+    t.font = font.name.empty() ? context.font : font.name;
     t.language = context.language;
     t.bold = fontStyle == FontStyle::Bold;
     t.align = alignment;

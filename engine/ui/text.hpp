@@ -4,7 +4,8 @@
 // is on. Sizes are canvas units, so texts scale with their canvas. Texts do not take the
 // pointer unless raycastTarget is set: a label over a button lets the tap reach the button.
 // An outline (a colour and a width) rings every glyph, so coloured or white words read on
-// any backdrop; it is drawn under the text and fades with it.
+// any backdrop; it is drawn under the text and fades with it. Runs already in the outline's
+// colour are left bare, so dark words beside coloured ones keep their weight.
 
 #include <cstdint>
 #include <string>
@@ -35,7 +36,7 @@ class Text : public Graphic {
     TextAlign alignment = TextAlign::UpperLeft;
     bool wrap = true;      ///< break lines at the rectangle's width; else narrowed to fit it
     bool richText = true;  ///< colour tags are drawn, not shown
-    Font font;             ///< family; empty for the default
+    Font font;             ///< family; empty for the game's (Engine::default_font)
     FontStyle fontStyle = FontStyle::Normal;
     float lineSpacing = 1;      ///< times the font's line height
     Color outline{0, 0, 0, 0};  ///< ring around the glyphs; none while transparent

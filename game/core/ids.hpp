@@ -112,8 +112,9 @@ inline constexpr int32_t coins = 30;       ///< too few coins for a diamond
 inline constexpr int32_t daily_tips = 31;  ///< a daily reward is opened
 inline constexpr int32_t daily2 = 32;      ///< 32 to 37: the daily words of days 2 to 7
 inline constexpr int32_t daily7 = 37;
-inline constexpr int32_t drop_tips = 39;  ///< nothing to drop on the home pocket screen
-inline constexpr int32_t feed_tips = 40;  ///< feeding is asked for where it cannot be done
+inline constexpr int32_t drop_tips = 39;     ///< nothing to drop on the home pocket screen
+inline constexpr int32_t feed_tips = 40;     ///< feeding is asked for where it cannot be done
+inline constexpr int32_t deliver_tips = 41;  ///< the cart holds nothing a machine's upgrade needs
 }  // namespace notice
 
 /// world_stats::effect(n); any other n does nothing.
@@ -165,11 +166,13 @@ namespace effect_sound {
 inline constexpr int32_t notice = 0;  ///< also the day's end away from home
 inline constexpr int32_t damage = 1;
 inline constexpr int32_t celebration = 2;  ///< also the level-up
+inline constexpr int32_t collapse = 3;     ///< also a cookie that wins nothing
 inline constexpr int32_t money = 4;        ///< coins and diamonds
 inline constexpr int32_t fever = 5;
 inline constexpr int32_t hit = 6;           ///< a swing hits a pile, monster or machine
 inline constexpr int32_t critical_hit = 7;  ///< also a machine's lucky hit
 inline constexpr int32_t broken = 8;        ///< a pile or monster breaks
+inline constexpr int32_t cookie_win = 9;
 }  // namespace effect_sound
 
 /// world_stats::playerGPS.

@@ -36,9 +36,8 @@ constexpr float hungry = 20;
 constexpr float wake_health = 50;
 constexpr float overload_slowdown = 0.6f;
 constexpr int32_t dead_zombie = 8;
-constexpr int32_t collapse_sound = 3;   // of the hero's effect sounds
 constexpr int32_t pocket_numbers = 30;  // drop numbers from here are pocket slots
-constexpr size_t health = 0, food = 1, water = 2, load = 3;
+constexpr size_t health = 0, food = 1, water = 2, load = 3, charge = 4;
 constexpr size_t food_at_home = 4, water_at_home = 5;
 constexpr size_t low_health_alarm = 0, hungry_alarm = 1, dead_alarm = 2, overload_alarm = 3;
 
@@ -137,6 +136,8 @@ void world_stats::check_PlayerhelthData() {
     if (text_info_food_water)
         text_info_food_water->text =
             fmt::format("{}%\n{}%", whole(zombie_food), whole(zombie_water));
+    set_text(text_plyer_status, charge,
+             fmt::format("{}/{}", whole(generator), whole(full_generator)));
     if (ZHP_bar) {
         const eng::Vec3 scale = ZHP_bar->localScale;
         ZHP_bar->localScale = {generator / full_generator, scale.y, scale.z};
@@ -147,7 +148,7 @@ void world_stats::check_PlayerhelthData() {
         ui_enter(screen::hero_collapsed);
         time_onoff = false;
         chr_attackstop = 1;
-        registry().hero_stats->effectsound_play(collapse_sound);
+        registry().hero_stats->effectsound_play(effect_sound::collapse);
     }
     if (zombie_stats[0] != dead_zombie && zombie_food == 0 && zombie_water == 0) zombie_dead();
     check_helthData_alarm();

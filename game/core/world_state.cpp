@@ -112,6 +112,7 @@ ENG_DESCRIBE(world_stats, eng::Component) {
     world_stats::describe_zombie(t);
     world_stats::describe_condition(t);
     world_stats::describe_inventory(t);
+    world_stats::describe_cookie(t);
 }
 
 }  // namespace game

@@ -266,7 +266,6 @@ public:
     eng::Ref<eng::Animator> anim_effect_03;
     eng::Ref<eng::Animator> anim_effect_04;
     eng::Ref<eng::Animator> anim_effect_05;
-    // WAITS-FOR(shops): cookie_animObject set in the scene with the fortune cookie
     eng::Ref<eng::Object> cookie_animObject;  ///< the fortune cookie's animation
     eng::Ref<eng::Animator> cookie_anim;
     eng::Ref<eng::Text> effect_text;  ///< the notice line
@@ -421,7 +420,7 @@ public:
     void btn_diary_page(int32_t a);
     static void describe_zombie(eng::TypeBuilder<world_stats>& t);
     // ---- The hero's condition (world_condition.cpp) ----
-    /// [0] health, [1] zombie food, [2] zombie water, [3] the load.
+    /// [0] health, [1] zombie food, [2] zombie water, [3] the load, [4] the generator charge.
     std::vector<eng::Ref<eng::Text>> text_plyer_status;
     /// Gauges: [0] health; [1] and [4] zombie food; [2] and [5] zombie water; [3] the load.
     std::vector<eng::Ref<eng::Image>> hud_bar;
@@ -478,6 +477,17 @@ public:
     /// The load: every occupied inventory stack and pocket item by its weight.
     float carried_weight() const;
     static void describe_inventory(eng::TypeBuilder<world_stats>& t);
+
+    // ---- The fortune cookie (economy/fortune_cookie.cpp) ----
+    bool cookie_choice = false;  ///< the even-odds cup was taken
+    /// The coins paid for the cookie that is being cracked, 0 while none is: the result pays
+    /// on this, whatever tier is selected meanwhile.
+    int32_t cookie_bet = 0;
+    /// Cup 0 wins double at even odds, cup 1 triple at one in three: pays and cracks.
+    void btn_cookie_choice(int32_t cup);
+    /// The draw, once the cookie's animation has ended.
+    void cookie_result_event();
+    static void describe_cookie(eng::TypeBuilder<world_stats>& t);
 
     /// The registry's components the world works with, taken once, when the world starts
     /// or is first used before that. Without every one the world does not start; once

@@ -39,12 +39,7 @@ void store_stats::click_target_sot(int32_t i) {
     if (!r.complete) return;
     r.world->sound_play(menu_sound::tap);
     if (!cart_of(r, i)) return;
-    if (target_num_sot >= 0 && static_cast<size_t>(target_num_sot) < target_sot.size() &&
-        target_sot[static_cast<size_t>(target_num_sot)])
-        target_sot[static_cast<size_t>(target_num_sot)]->SetActive(false);
-    if (static_cast<size_t>(i) < target_sot.size() && target_sot[static_cast<size_t>(i)])
-        target_sot[static_cast<size_t>(i)]->SetActive(true);
-    target_num_sot = i;
+    move_highlight(target_sot, target_num_sot, i);
     check_sot_button();
 }
 

@@ -51,6 +51,8 @@ void store_stats::btn_machine_upgrade(int32_t machine) {
         if (found) {
             world.sound_play(menu_sound::repair);
             btn_machine_upgrade_sub(machine);
+        } else {
+            world.effect_systemtext(notice::deliver_tips);
         }
     }
     check_machine_levelup(machine);

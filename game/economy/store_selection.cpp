@@ -45,6 +45,17 @@ bool inventory_occupied(const Registry& r, int32_t number) {
 
 }  // namespace
 
+void move_highlight(const std::vector<eng::Ref<eng::Object>>& highlights, int32_t& selected,
+                    int32_t next) {
+    const auto shown = [&](int32_t i, bool on) {
+        if (i >= 0 && static_cast<size_t>(i) < highlights.size())
+            set_shown(highlights[static_cast<size_t>(i)], on);
+    };
+    shown(selected, false);
+    shown(next, true);
+    selected = next;
+}
+
 int32_t store_stats::GetShoreLength() const {
     const Registry& r = registry_.get();
     if (!r.complete) return 0;
@@ -60,14 +71,7 @@ void store_stats::click_target_inven(int32_t number) {
     const Registry& r = registry_.get();
     if (!r.complete) return;
     r.world->sound_play(menu_sound::tap);
-    const auto frame = [&](int32_t n) -> const eng::Ref<eng::Object>* {
-        return n >= 0 && static_cast<size_t>(n) < target_inven.size()
-                   ? &target_inven[static_cast<size_t>(n)]
-                   : nullptr;
-    };
-    if (const auto* previous = frame(target_num_inven)) set_shown(*previous, false);
-    if (const auto* chosen = frame(number)) set_shown(*chosen, true);
-    target_num_inven = number;
+    move_highlight(target_inven, target_num_inven, number);
     show_target_details();
 }
 

@@ -41,6 +41,11 @@ ENG_DESCRIBE(store_stats, eng::Component) {
     t.field("m_imgPayMent", &store_stats::m_imgPayMent);
     t.field("target_map", &store_stats::target_map);
     t.field("target_num_map", &store_stats::target_num_map);
+    t.field("target_status", &store_stats::target_status);
+    t.field("target_num_status", &store_stats::target_num_status);
+    t.field("text_price_status", &store_stats::text_price_status);
+    t.field("target_cookie", &store_stats::target_cookie);
+    t.field("target_num_cookie", &store_stats::target_num_cookie);
     t.field("target_vaccine", &store_stats::target_vaccine);
     t.field("target_num_vaccine", &store_stats::target_num_vaccine);
     t.field("thisTargetVaccinNum", &store_stats::thisTargetVaccinNum);
@@ -75,8 +80,16 @@ ENG_DESCRIBE(store_stats, eng::Component) {
     t.op("buy_map_teleport", &store_stats::buy_map_teleport);
     t.op("teleport_bought", &store_stats::teleport_bought);
     t.op("home_teleport", &store_stats::home_teleport);
+    t.op("click_target_status", &store_stats::click_target_status);
+    t.op("upgrade_status", &store_stats::upgrade_status);
+    t.op("show_status_price", &store_stats::show_status_price);
+    t.op("click_target_cookie", &store_stats::click_target_cookie);
+    t.op("buy_cookie", &store_stats::buy_cookie);
+    t.op("cookie_price", &store_stats::cookie_price);
     t.op("click_target_vaccine", &store_stats::click_target_vaccine);
     t.op("make_vaccine", &store_stats::make_vaccine);
+    t.op("WatchAndToVaccin", &store_stats::WatchAndToVaccin);
+    t.op("MakeVaccineAgain", &store_stats::MakeVaccineAgain);
     t.op("btn_use_pocket", &store_stats::btn_use_pocket);
     t.op("btn_feed_pocket", &store_stats::btn_feed_pocket);
     t.op("btn_revive_pocket", &store_stats::btn_revive_pocket);

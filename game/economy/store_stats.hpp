@@ -71,6 +71,15 @@ public:
     std::vector<eng::Ref<eng::Object>> target_map;
     int32_t target_num_map = -1;
 
+    // The training hall: one highlight per skill, the skill selected, its caption.
+    std::vector<eng::Ref<eng::Object>> target_status;
+    int32_t target_num_status = -1;
+    eng::Ref<eng::Text> text_price_status;
+
+    // The fortune cookie: one highlight per price tier, the tier selected.
+    std::vector<eng::Ref<eng::Object>> target_cookie;
+    int32_t target_num_cookie = -1;
+
     // The vaccine machine: one highlight per kind, the kind selected, the kind last made.
     std::vector<eng::Ref<eng::Object>> target_vaccine;
     int32_t target_num_vaccine = -1;
@@ -111,6 +120,16 @@ public:
     void check_sot_button();  ///< also run as the cart shop opens
     void buy_sot_item();      ///< buys the selected cart, or switches to it when owned
 
+    void click_target_status(int32_t i);
+    void upgrade_status();  ///< a step of the selected skill, as the hero panel's button
+    void show_status_price();
+
+    void click_target_cookie(int32_t i);
+    /// Opens the cup choice when the tier can be paid; nothing is paid yet.
+    void buy_cookie();
+    /// The selected tier's price, or -1 before a tier is chosen.
+    int32_t cookie_price() const;
+
     void click_target_map(int32_t i);
     void buy_map_teleport();
     void teleport_bought();
@@ -119,6 +138,10 @@ public:
     void click_target_vaccine(int32_t kind);
     /// Pays for the selected vaccine and starts the zombie's change.
     void make_vaccine();
+    /// Asks for the advertisement whose reward is MakeVaccineAgain.
+    void WatchAndToVaccin();
+    /// The last vaccine's change once more, unpaid: the advertisement's reward.
+    void MakeVaccineAgain();
 
     void btn_use_pocket();  ///< the selected pocket item on the hero
     void btn_use_pocket_HP(pocket& slot);
@@ -163,5 +186,13 @@ private:
 
 /// The junk shop's factor on a sale: the hero's level below 2, else half of it.
 int32_t junk_level_factor(int32_t level);
+
+/// A counter's selection moving from entry `selected` to entry `next`: the old highlight
+/// goes, the new one shows (numbers without a highlight are passed over), `selected` = next.
+void move_highlight(const std::vector<eng::Ref<eng::Object>>& highlights, int32_t& selected,
+                    int32_t next);
+
+/// Of the generator's charge, whatever the vaccine.
+inline constexpr float vaccine_charge = 400;
 
 }  // namespace game

@@ -1,6 +1,7 @@
 // Making a vaccine: medicine, coins and 400 of the generator's charge start the zombie's
-// change of the kind selected.
+// change of the kind selected; an advertisement starts the last kind's change once more.
 
+#include "engine/core/engine.hpp"
 #include "engine/core/object.hpp"
 #include "game/core/all_stats.hpp"
 #include "game/core/ids.hpp"
@@ -15,8 +16,6 @@
 namespace game {
 
 namespace {
-
-constexpr float vaccine_charge = 400;  // of the generator, whatever the kind
 
 /// The first change's step: its sign gives way to the hint of waiting for her change.
 void show_tutorial_hints(const Registry& r) {
@@ -34,14 +33,7 @@ void store_stats::click_target_vaccine(int32_t kind) {
     r.world->sound_play(menu_sound::tap);
     const auto& kinds = r.tables->vaccine_arr;
     if (kind < 0 || static_cast<size_t>(kind) >= kinds.size()) return;
-    if (target_num_vaccine >= 0 &&
-        static_cast<size_t>(target_num_vaccine) < target_vaccine.size() &&
-        target_vaccine[static_cast<size_t>(target_num_vaccine)])
-        target_vaccine[static_cast<size_t>(target_num_vaccine)]->SetActive(false);
-    if (static_cast<size_t>(kind) < target_vaccine.size() &&
-        target_vaccine[static_cast<size_t>(kind)])
-        target_vaccine[static_cast<size_t>(kind)]->SetActive(true);
-    target_num_vaccine = kind;
+    move_highlight(target_vaccine, target_num_vaccine, kind);
 }
 
 void store_stats::make_vaccine() {
@@ -73,6 +65,26 @@ void store_stats::make_vaccine() {
     if (r.tutorial->tutorial_arr[tutorial_step::home_ticket].tuto_completed == 1 && closeBtn)
         closeBtn->SetActive(true);
     world.effect(effect::vaccine);
+}
+
+void store_stats::WatchAndToVaccin() {
+    // WAITS-FOR(ads): the rewarded advertisement of kind 6 whose reward is MakeVaccineAgain
+    engine().emit("ad_request", {{"ad", 6}});
+}
+
+void store_stats::MakeVaccineAgain() {
+    const Registry& r = registry_.get();
+    if (!r.complete) return;
+    world_stats& world = *r.world;
+    world.zombie_change_group = thisTargetVaccinNum;
+    world.start_zombie_change(thisTargetVaccinNum);
+    world.vaccine_effect_color(thisTargetVaccinNum);
+    r.quests->quest_plus(22, 1);
+    // The shop's close button is held back only until the tutorial's step 7 is done; hidden
+    // after that, nothing would bring it back before the next paid vaccine.
+    if (r.tutorial->tutorial_arr[tutorial_step::home_ticket].tuto_completed != 1 && closeBtn)
+        closeBtn->SetActive(false);
+    world.ui_exit_with_sound(screen::new_form);
 }
 
 }  // namespace game

@@ -12,6 +12,7 @@
 #include "game/core/world_stats.hpp"
 #include "game/field/chr_joystick.hpp"
 #include "game/field/player_stats.hpp"
+#include "game/ui/travel_fade.hpp"
 
 namespace game {
 
@@ -43,6 +44,7 @@ ENG_DESCRIBE(player, eng::Component) {
     t.field("canAutoPlay", &player::canAutoPlay);
     t.field("cantempAutoPlay", &player::cantempAutoPlay);
     t.field("m_goAutoPlayHint", &player::m_goAutoPlayHint);
+    t.field("screen_fade", &player::screen_fade);
     t.op("move_spot", &player::move_spot);
     t.op("cart_set", &player::cart_set);
     t.op("SetPlayerAutoAttack", &player::SetPlayerAutoAttack);

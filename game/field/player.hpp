@@ -30,6 +30,8 @@ class SpriteRenderer;
 
 namespace game {
 
+class travel_fade;
+
 class chr_joystick;
 class player_stats;
 class world_stats;
@@ -84,6 +86,7 @@ public:
     bool canAutoPlay = false;                ///< the pocket holds the auto-attack item
     bool cantempAutoPlay = false;            ///< an auto-play period runs
     eng::Ref<eng::Object> m_goAutoPlayHint;  ///< shown while he swings by himself
+    eng::Ref<travel_fade> screen_fade;       ///< dips the screen as he arrives
 
     /// Travels to spot `a`; in deep night spot 70 is shut (notice 17).
     void move_spot(int32_t a);
@@ -120,11 +123,17 @@ private:
     void turn_and_walk(world_stats& world, const player_stats& stats, float movestats, float way);
     void feed_animators();
     void set_action(const world_stats& world, int32_t action);
+    /// The action of a door, a talk target or a passage he stands at.
+    void take_action_of(world_stats& world, const eng::Collider2D& zone);
     void meet(world_stats& world, const std::string& name);
     void show_bubble();
     eng::Routine check_auto_attack_soon();
     eng::Routine put_away_hitbox();
     RegistryLink registry_{"player", {Entry::world, Entry::hero_stats, Entry::slots}};
+
+    /// The doors, talk targets and passages he stands in, oldest first. Zones side by side
+    /// overlap: leaving one while still inside the next gives the next one's action back.
+    std::vector<eng::Ref<eng::Collider2D>> zones_;
 };
 
 }  // namespace game

@@ -116,6 +116,8 @@ void player_stats::check_icon_levelup() {
 }
 
 void player_stats::check_atkplus() {
+    // The time and its caption show only while a bonus runs.
+    if (text_atk_plustime) text_atk_plustime->object().SetActive(atk_plustime > 0);
     if (atk_plustime <= 0) {
         atk_plus_onoff = 0;
         // An ended bonus shows no time left rather than its last second.

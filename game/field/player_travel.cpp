@@ -5,6 +5,7 @@
 #include "game/core/ids.hpp"
 #include "game/core/world_stats.hpp"
 #include "game/field/player.hpp"
+#include "game/ui/travel_fade.hpp"
 
 namespace game {
 
@@ -30,6 +31,8 @@ void player::move_spot(int32_t a) {
         if (player_object_one && spot) player_object_one->set_position(spot->position());
         world->playerGPS = world->playerGPS_target;
         world->sound_play(menu_sound::travel);
+        // The move is done: the dip only covers the jump of the picture.
+        if (screen_fade) screen_fade->Play();
     }
     world->ui_clear();
     world->check_minimee();

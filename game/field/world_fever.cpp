@@ -150,7 +150,7 @@ eng::Routine world_stats::ShowDrinkBtnIE() {
 void world_stats::btn_drink() {
     // WAITS-FOR(ads): WatchAdToFever, the rewarded advertisement of kind 7 whose reward is
     // FeverCallBack (an interstitial instead while a period runs)
-    engine().emit("ad_request", {{"kind", 7}});
+    engine().emit("ad_request", {{"ad", 7}});
 }
 
 void world_stats::FeverCallBack() {

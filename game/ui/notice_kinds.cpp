@@ -7,7 +7,7 @@ namespace game::notice {
 namespace {
 
 // By kind; empty where the kind has no term.
-constexpr std::array<std::string_view, 41> terms = {
+constexpr std::array<std::string_view, 42> terms = {
     "effect_weight",        // 0
     "effect_cartfull",      // 1
     "effect_pocketfull",    // 2
@@ -46,9 +46,10 @@ constexpr std::array<std::string_view, 41> terms = {
     "effect_daily5",
     "effect_daily6",
     "effect_daily7",
-    "",                  // 38
-    "effect_drop_tips",  // 39
-    "effect_feed_tips",  // 40
+    "",                     // 38
+    "effect_drop_tips",     // 39
+    "effect_feed_tips",     // 40
+    "effect_deliver_tips",  // 41
 };
 
 }  // namespace

@@ -100,6 +100,29 @@ TEST(TextCjk, SimplifiedTraditionalAndLatinShareOneString) {
     }
 }
 
+TEST(TextTypeface, ANamedFamilyDrawsItsOwnGlyphsAndAMissingOneFallsBack) {
+    DrawText t = text("Round Hag", TextAlign::MiddleCenter, 32);
+    const auto system = snapshot(draw({command(t)}));
+    t.font = "Comfortaa";
+    const auto rounded = snapshot(draw({command(t)}));
+    int differing = 0;
+    for (size_t i = 0; i < system.size(); ++i) differing += is_ink(system[i]) != is_ink(rounded[i]);
+    EXPECT_GT(differing, 100) << "the rounded face is installed by tools/setup.sh";
+
+    t.font = "No Such Typeface Anywhere";
+    EXPECT_EQ(snapshot(draw({command(t)})), system) << "the system's face stands in";
+
+    // Han characters, which the rounded face lacks, still come from a CJK face.
+    DrawText han = text("你", TextAlign::MiddleCenter, 48);
+    han.font = "Comfortaa";
+    const auto first = snapshot(draw({command(han)}));
+    han.text = "好";
+    const auto second = snapshot(draw({command(han)}));
+    differing = 0;
+    for (size_t i = 0; i < first.size(); ++i) differing += is_ink(first[i]) != is_ink(second[i]);
+    EXPECT_GT(differing, 100);
+}
+
 TEST(TextColourTags, TheTaggedRunTakesTheTagColour) {
     const Ink whole = ink(draw({command(text("<color=red>MMM</color>MMM"))}));
     ASSERT_TRUE(whole.any());
@@ -125,7 +148,8 @@ bool is_red(Rgba8 c) {
     return c.r > 120 && c.g < 60 && c.b < 60;
 }
 
-int count_of(const SdlOffscreenRenderer& frame, bool (*wanted)(Rgba8)) {
+template <class Wanted>
+int count_of(const SdlOffscreenRenderer& frame, Wanted wanted) {
     int n = 0;
     for (int y = 0; y < offscreen_size.height; ++y)
         for (int x = 0; x < offscreen_size.width; ++x) n += wanted(frame.pixel(x, y));
@@ -167,6 +191,23 @@ TEST(TextOutline, RingsTheGlyphsInItsColourAndFadesWithTheText) {
         }
     ASSERT_GT(n, 0);
     EXPECT_LT(faded_red / n, 150) << "the ring fades with the text";
+}
+
+TEST(TextOutline, RunsInTheOutlinesOwnColourStayBare) {
+    const auto white = [](Rgba8 c) { return c.r > 230 && c.g > 230 && c.b > 230; };
+    DrawText t = text("<color=red>MMM</color>", TextAlign::UpperLeft, 32);
+    t.outline = {1, 1, 1, 1};
+    t.outline_width = 3;
+    draw({command(t)});
+    EXPECT_GT(count_of(offscreen(), white), 50) << "the red run is ringed in white";
+
+    // A white run beside a white outline is drawn as it is, only moved by the ring's width.
+    t.text = "MMM";
+    const Ink ringed = ink(draw({command(t)}));
+    t.outline_width = 0;
+    const Ink bare = ink(draw({command(t)}));
+    EXPECT_EQ(ringed.count, bare.count);
+    EXPECT_EQ(ringed.right - ringed.left, bare.right - bare.left);
 }
 
 TEST(TextOutline, ATransparentOrZeroWidthOutlineDrawsNothing) {

@@ -1,6 +1,7 @@
 // Layouts that slipped before, at the two common desktop sizes: the bank's savings amount
 // inside its card (and the bank under its keypad, to be looked at), the zombie at home clear
-// of the hero's cart, and the shelter's settings button clear of its round window. The
+// of the hero's cart, the shelter's settings button clear of its round window, and the words
+// on the counters', the map's and the quest window's cards clear of the cards' dark rims. The
 // pictures go to $SCRAPHEART_SCREENSHOTS (default: ./screenshots).
 
 #include <gtest/gtest.h>
@@ -10,8 +11,10 @@
 #include <cstdlib>
 #include <filesystem>
 #include <limits>
+#include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/backend/headless_backend.hpp"
@@ -19,12 +22,14 @@
 #include "engine/core/scene.hpp"
 #include "engine/physics/rigidbody2d.hpp"
 #include "engine/sdl/offscreen_renderer.hpp"
+#include "engine/ui/image.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "engine/ui/text.hpp"
 #include "game/core/currency.hpp"
 #include "game/core/ids.hpp"
 #include "game/core/world_stats.hpp"
 #include "game/field/player.hpp"
+#include "game/field/quest_stats.hpp"
 #include "support/game_run.hpp"
 #include "support/rendered_main.hpp"
 #include "town_support.hpp"
@@ -75,6 +80,40 @@ protected:
     inline static fs::path out_;
 };
 
+/// A drawn frame's pixels, row by row.
+struct Frame {
+    int width = 0, height = 0;
+    std::vector<eng::Rgba8> pixels;
+    static Frame grab(eng::SdlOffscreenRenderer& renderer, eng::ScreenSize size) {
+        Frame f{size.width, size.height, {}};
+        f.pixels.reserve(static_cast<size_t>(size.width) * static_cast<size_t>(size.height));
+        for (int y = 0; y < size.height; ++y)
+            for (int x = 0; x < size.width; ++x) f.pixels.push_back(renderer.pixel(x, y));
+        return f;
+    }
+    eng::Rgba8 at(int x, int y) const {
+        return pixels[static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)];
+    }
+};
+
+/// The first and last columns from `from` to `to` where two frames differ, over the rows of
+/// `band`; {max, -1} when they do not.
+std::pair<int, int> changed_columns(const Frame& before, const Frame& after, const eng::Rect& band,
+                                    int from, int to) {
+    const int top = std::max(0, static_cast<int>(band.y));
+    const int bottom = std::min(before.height, static_cast<int>(band.y + band.h));
+    from = std::max(0, from);
+    to = std::min(before.width - 1, to);
+    int left = std::numeric_limits<int>::max(), right = -1;
+    for (int y = top; y < bottom; ++y)
+        for (int x = from; x <= to; ++x) {
+            if (before.at(x, y) == after.at(x, y)) continue;
+            left = std::min(left, x);
+            right = std::max(right, x);
+        }
+    return {left, right};
+}
+
 TEST_F(LayoutPictures, TheSavingsAmountStaysInsideItsCard) {
     const int64_t amounts[] = {1000000, 0, 9999999999, std::numeric_limits<int64_t>::max()};
     world_stats& w = world();
@@ -90,24 +129,14 @@ TEST_F(LayoutPictures, TheSavingsAmountStaysInsideItsCard) {
             const std::string shown = Currency::currency(amount);
             w.text_savings[8]->text = shown;
             frames(2);
+            const eng::Rect box = on_screen(card);
             w.text_savings[8]->text.clear();
             still(size);
-            const eng::Rect box = on_screen(card);
-            const eng::Rect band = on_screen(value);
-            const int top = static_cast<int>(band.y), bottom = static_cast<int>(band.y + band.h);
-            std::vector<eng::Rgba8> bare;
-            for (int y = top; y < bottom; ++y)
-                for (int x = 0; x < size.width; ++x) bare.push_back(renderer_->pixel(x, y));
+            const Frame bare = Frame::grab(*renderer_, size);
             w.text_savings[8]->text = shown;
             still(size);
-            int left = std::numeric_limits<int>::max(), right = -1;
-            size_t i = 0;
-            for (int y = top; y < bottom; ++y)
-                for (int x = 0; x < size.width; ++x, ++i) {
-                    if (renderer_->pixel(x, y) == bare[i]) continue;
-                    left = std::min(left, x);
-                    right = std::max(right, x);
-                }
+            const auto [left, right] = changed_columns(bare, Frame::grab(*renderer_, size),
+                                                       on_screen(value), 0, size.width - 1);
             ASSERT_GE(right, 0) << "no amount drawn";
             EXPECT_GE(left, static_cast<int>(box.x)) << "the amount spills left of its card";
             EXPECT_LE(right, static_cast<int>(box.x + box.w)) << "the amount spills right";
@@ -150,6 +179,87 @@ TEST_F(LayoutPictures, AtHomeTheZombieSitsClearOfTheCartWhicheverWayHeFaces) {
             shot(facing > 0 ? "home_right" : "home_left", size);
         }
     }
+    backend_->set_screen_size({1920, 1080});
+}
+
+TEST_F(LayoutPictures, WordsOnCardsStayClearOfTheCardsRims) {
+    // Each card picture's dark rim, as a share of its width (the picture is stretched to the
+    // card): words drawn over it lose their outer letters, which are the rim's colour.
+    const std::map<std::string, float> rims = {{"ui/slot", 9.0f / 120}, {"ui/row", 5.0f / 560}};
+    const struct {
+        int number;
+        const char* path;
+        int quest_tab;  ///< the quest window's page to show, or -1
+    } screens[] = {
+        {screen::store, "/ScreenUI/SubUI/store", -1},
+        {screen::stall, "/ScreenUI/SubUI/stall", -1},
+        {screen::magic_store, "/ScreenUI/SubUI/magic_store", -1},
+        {screen::second_store, "/ScreenUI/SubUI/store2", -1},
+        {screen::cart_shop, "/ScreenUI/SubUI/cart_shop", -1},
+        {11, "/ScreenUI/SubUI/map", -1},
+        {13, "/ScreenUI/SubUI/quest/frame/goals", 0},
+        {13, "/ScreenUI/SubUI/quest/frame/jobs", 1},
+    };
+    world_stats& w = world();
+    for (const auto& s : screens) {
+        w.ui_clear();
+        w.ui_enter(s.number);
+        if (s.quest_tab >= 0)
+            engine_->scene()->FindComponent<quest_stats>()->tab_quest(s.quest_tab);
+        frames(60);  // it has opened
+        struct Card {
+            eng::Object* card;
+            float rim;
+            std::vector<eng::Text*> words;
+        };
+        std::vector<Card> cards;
+        engine_->scene()->for_each_object([&](eng::Object& o) {
+            const auto* picture = o.GetComponent<eng::Image>();
+            if (!o.active() || !picture || !o.path().starts_with(s.path)) return;
+            const auto rim = rims.find(picture->sprite.name);
+            if (rim == rims.end()) return;
+            Card card{&o, rim->second, {}};
+            const auto gather = [&card](eng::Object& under, const auto& self) -> void {
+                for (const auto& child : under.children()) {
+                    if (!child->active()) continue;
+                    if (auto* text = child->GetComponent<eng::Text>(); text && !text->text.empty())
+                        card.words.push_back(text);
+                    self(*child, self);
+                }
+            };
+            gather(o, gather);
+            if (!card.words.empty()) cards.push_back(std::move(card));
+        });
+        EXPECT_GE(cards.size(), 5u) << s.path << ": its cards were found";
+        for (const eng::ScreenSize size : kSizes) {
+            backend_->set_screen_size(size);
+            frames(2);
+            // Every card's words out, then in: what changes within a card is its words.
+            std::vector<std::string> shown;
+            for (const Card& c : cards)
+                for (eng::Text* text : c.words) shown.push_back(std::exchange(text->text, {}));
+            still(size);
+            const Frame bare = Frame::grab(*renderer_, size);
+            size_t i = 0;
+            for (const Card& c : cards)
+                for (eng::Text* text : c.words) text->text = shown[i++];
+            still(size);
+            const Frame worded = Frame::grab(*renderer_, size);
+            for (const Card& c : cards) {
+                SCOPED_TRACE(c.card->path() + " \"" + c.words.front()->text + "\" at " +
+                             std::to_string(size.width));
+                // Only the card's own columns: a neighbour's words stay out of the count.
+                const eng::Rect box = on_screen(*c.card);
+                const auto [left, right] = changed_columns(
+                    bare, worded, box, static_cast<int>(box.x), static_cast<int>(box.x + box.w));
+                ASSERT_GE(right, 0) << "nothing drawn";
+                EXPECT_GE(left, static_cast<int>(box.x + box.w * c.rim)) << "over the left rim";
+                EXPECT_LE(right, static_cast<int>(box.x + box.w * (1 - c.rim)))
+                    << "over the right rim";
+            }
+        }
+    }
+    w.ui_clear();
     backend_->set_screen_size({1920, 1080});
 }
 

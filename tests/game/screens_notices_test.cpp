@@ -61,8 +61,9 @@ TEST(NoticeKinds, EveryKindOfTheTableHasItsTermAndTheOthersNone) {
         {daily7, "effect_daily7"},
         {drop_tips, "effect_drop_tips"},
         {feed_tips, "effect_feed_tips"},
+        {deliver_tips, "effect_deliver_tips"},
     };
-    for (int kind = weight - 2; kind <= feed_tips + 2; ++kind) {
+    for (int kind = weight - 2; kind <= deliver_tips + 2; ++kind) {
         const auto it = terms.find(kind);
         const std::optional<std::string_view> term = notice::term(kind);
         if (it == terms.end())
@@ -116,7 +117,7 @@ TEST_F(Notices, TheNewDayShowsTheDayWithTwoDigitsAndNoSound) {
 TEST_F(Notices, AKindWithoutATermPopsThePreviousLine) {
     world().effect_systemtext(notice::money);
     const std::string previous = line();
-    for (int kind : {9, 7, 38, -1, 41}) {
+    for (int kind : {9, 7, 38, -1, 42}) {
         mark();
         world().effect_systemtext(kind);
         EXPECT_EQ(line(), previous) << kind;

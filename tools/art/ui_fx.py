@@ -138,6 +138,42 @@ def damage_flash():
     return b, defs
 
 
+COOKIE, COOKIE_DARK, COOKIE_LIGHT = "#e9b35f", "#b97a34", "#f6d699"
+
+
+def cookie_half(left):
+    """One half of the cracked cookie: a rounded wedge with its jagged break on the inside."""
+    def x(v):
+        return v if left else 200 - v
+    outer = f"M {x(170)} 40 Q {x(40)} 10 {x(20)} 110 Q {x(30)} 170 {x(120)} 170"
+    jag = " ".join(f"L {x(px)} {py}" for px, py in ((150, 150), (168, 130), (148, 108), (172, 86), (152, 62)))
+    d = f"{outer} {jag} Z"
+    b = path(d, COOKIE, OL, 6)
+    b += path(f"M {x(52)} 120 Q {x(50)} 70 {x(110)} 48", None, COOKIE_LIGHT, 8, opacity=0.8)
+    b += path(f"M {x(80)} 150 Q {x(120)} 150 {x(140)} 130", None, COOKIE_DARK, 6, opacity=0.7)
+    return b
+
+
+def fortune_cookie():
+    """The whole cookie: two folded lobes meeting in a crease, a slip of paper peeking out."""
+    b = path("M 40 150 Q 20 60 120 50 Q 160 80 160 150 Q 100 170 40 150 Z", COOKIE, OL, 6)
+    b += path("M 160 150 Q 160 80 200 50 Q 300 60 280 150 Q 220 170 160 150 Z", COOKIE, OL, 6)
+    b += path("M 120 50 Q 160 30 200 50 Q 180 90 160 150 Q 140 90 120 50 Z", COOKIE_DARK, OL, 6)
+    b += polygon([(150, 150), (176, 150), (196, 196), (168, 200)], WHITE, OL, 4)
+    b += path("M 62 130 Q 54 90 100 72", None, COOKIE_LIGHT, 8, opacity=0.8)
+    b += path("M 232 76 Q 268 88 262 128", None, COOKIE_LIGHT, 8, opacity=0.8)
+    return b
+
+
+def cookie_cup():
+    """A little paper cup, mouth down, that hides the fortune."""
+    b = ellipse(100, 176, 78, 14, "#000000", None, opacity=0.18)
+    b += path("M 30 170 L 56 40 Q 100 24 144 40 L 170 170 Q 100 190 30 170 Z", "#d9534f", OL, 6)
+    b += path("M 44 112 Q 100 126 156 112", None, "#f6e7c8", 12)
+    b += path("M 64 50 Q 58 100 50 150", None, WHITE, 7, opacity=0.5)
+    return b
+
+
 def main():
     f = Folder("fx", "one-shot screen effects")
     for name, fn, size, role in (
@@ -157,6 +193,10 @@ def main():
             ("sleep_z", sleep_z, 240, 200, "going to sleep (effect 1, \"sleep\")"),
             ("vaccine_bubbles", vaccine_bubbles, 260, 230, "vaccine made (effect 2, \"vaccine\")"),
             ("fever_flame", fever_flame, 200, 200, "fever mode (effect 4, \"fever\")"),
+            ("fortune_cookie", fortune_cookie, 320, 210, "the fortune cookie, whole"),
+            ("cookie_half_left", lambda: cookie_half(True), 200, 200, "the cracked cookie's left half"),
+            ("cookie_half_right", lambda: cookie_half(False), 200, 200, "the cracked cookie's right half"),
+            ("cookie_cup", cookie_cup, 200, 200, "a cup of the fortune cookie's choice"),
     ):
         f.write(name, w, h, fn(), role)
     body, defs = damage_flash()

@@ -15,6 +15,7 @@ BAR_FILLS = {
     "food_fill": ("#f0a83a", "#f7c873", "the zombie's food fill"),
     "water_fill": ("#5fa3c7", "#92c8e3", "the zombie's water fill"),
     "generator_fill": ("#ffd34d", "#fff0a0", "the generator charge fill"),
+    "load_fill": ("#c98b52", "#e4b27f", "the cart's load fill"),
 }
 BAR_W, BAR_H = 420, 64
 FILL_X, FILL_Y, FILL_W, FILL_H = 78, 20, 324, 26
@@ -25,6 +26,16 @@ def bar_frame(icon):
     b += rect(FILL_X - 4, FILL_Y - 4, FILL_W + 8, FILL_H + 8, TRACK, OL, 4, rx=(FILL_H + 8) / 2)
     b += circle(34, 32, 28, PANEL, OL, 6) + circle(34, 32, 21, PANEL_SHADE, None)
     b += icon
+    return b
+
+
+def cart_icon(cx, cy, s, w=4):
+    """A small hand cart: its tray, its handle and two wheels."""
+    b = line(cx - s * 1.05, cy - s * 0.55, cx - s * 0.7, cy - s * 0.2, OL, w)
+    b += polygon([(cx - s * 0.75, cy - s * 0.35), (cx + s * 0.95, cy - s * 0.35),
+                  (cx + s * 0.7, cy + s * 0.3), (cx - s * 0.5, cy + s * 0.3)], "#c98b52", OL, w)
+    b += circle(cx - s * 0.3, cy + s * 0.62, s * 0.27, "#8a8f99", OL, w * 0.8)
+    b += circle(cx + s * 0.5, cy + s * 0.62, s * 0.27, "#8a8f99", OL, w * 0.8)
     return b
 
 
@@ -426,9 +437,10 @@ def main():
     f.write("medicine", 64, 64, ic.pill(32, 32, 29, 4), "medicine counter icon (a capsule)")
     f.write("day_badge", 240, 96, day_badge(), "day counter badge; the day text goes right of the sun (x 86-220)")
     icons = {"hp": ic.heart(34, 33, 14, "#e0604a", 4), "food": ic.drumstick(34, 32, 16, 3.5),
-             "water": ic.drop(34, 32, 16, "#5fa3c7", 4), "generator": ic.bolt(34, 32, 17, "#ffd34d", 4)}
+             "water": ic.drop(34, 32, 16, "#5fa3c7", 4), "generator": ic.bolt(34, 32, 17, "#ffd34d", 4),
+             "load": cart_icon(35, 29, 16, 3.5)}
     names = {"hp": "the hero's health", "food": "the zombie's food", "water": "the zombie's water",
-             "generator": "the generator charge"}
+             "generator": "the generator charge", "load": "the cart's load"}
     for k, icon in icons.items():
         f.write(f"{k}_frame", BAR_W, BAR_H, bar_frame(icon), f"bar frame for {names[k]}; the fill goes at "
                 f"({FILL_X}, {FILL_Y}), {FILL_W}x{FILL_H}, scaled in x from its left edge")

@@ -46,9 +46,9 @@ def image(sprite=None, color=None, hit=False, filled=False):
     return c
 
 
-def text(size, align="MiddleCenter", color=INK, term=None, value="", bold=False, spacing=None):
+def text(size, align="MiddleCenter", color=INK, term=None, value="", bold=False, spacing=None, wrap=False):
     c = {"type": "Text", "text": value, "fontSize": size, "alignment": align, "color": color,
-         "fontStyle": "Bold" if bold else "Normal", "wrap": False}
+         "fontStyle": "Bold" if bold else "Normal", "wrap": wrap}
     if spacing:
         c["lineSpacing"] = spacing
     out = [c]
@@ -92,9 +92,9 @@ def slot(group, form):
         node("picture", [rect((0, 22), (SLOT_W - 14, SLOT_H - 66)),
                          {"type": "ZombieLook", "group": group, "form": form, "tint": SHADOW}]),
         node("name", [rect((0, 8), (SLOT_W - 6, 40), (0.5, 0), (0.5, 0))]
-             + text(16, term="main_diary_unknown", bold=True)),
+             + text(22, term="main_diary_unknown", bold=True)),
         node("new", [rect((-8, 6), (96, 50), (0, 1), (0, 1)), image("ui/badge_new")], [
-            node("label", [rect(stretch=True)] + text(20, color=INK, term="main_diary_new",
+            node("label", [rect(stretch=True)] + text(22, color=INK, term="main_diary_new",
                                                        bold=True))], active=False)])
 
 
@@ -130,8 +130,10 @@ def diary(groups):
         node("achieve", [rect((0, -62), (220, 60), (0.5, 1), (0.5, 1))]
              + text(46, value="<color=cyan>00%</color>", bold=True)),
         node("labels", [rect((12, -150), (130, 400), (0, 1), (0, 1))],
-             [node("label_%d" % i, [rect((0, -i * 40), (130, 40), (0, 1), (0, 1))]
-                   + text(22, "MiddleLeft", term=t)) for i, t in enumerate(labels) if t]),
+             # The first label may take two lines: the row under it is left free.
+             [node("label_%d" % i, [rect((0, -i * 40), (130, 80 if i == 0 else 40), (0, 1), (0, 1))]
+                   + text(22, "UpperLeft" if i == 0 else "MiddleLeft", term=t, wrap=i == 0, spacing=1.5 if i == 0 else None))
+              for i, t in enumerate(labels) if t]),
         node("info", [rect((-12, -150), (80, 280), (1, 1), (1, 1))]
              + text(22, "UpperRight", value="0\n\n0/14\n0/14\n0/14\n0/16\n0/8", spacing=1.5)),
     ])
@@ -151,12 +153,17 @@ def new_form():
         ribbon("main_newform_text"),
         node("content", [{"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1],
                           "anchoredPosition": [0.0, -35.0], "sizeDelta": [-140, -190]}], [
-            node("picture", [rect((0, 40), (300, 330)), {"type": "ZombieLook", "group": 0, "form": 0}]),
-            node("name", [rect((0, 16), (700, 54), (0.5, 0), (0.5, 0))] + text(40, bold=True)),
+            node("picture", [rect((0, 60), (280, 300)), {"type": "ZombieLook", "group": 0, "form": 0}]),
+            node("name", [rect((0, 70), (700, 54), (0.5, 0), (0.5, 0))] + text(40, bold=True)),
             node("new", [rect((-250, 150), (200, 70)), image("ui/badge_new")], [
                 node("label", [rect(stretch=True)] + text(30, color=[1, 1, 1, 1],
                                                           term="main_newform_title", bold=True))],
                  active=False)]),
+        # the same vaccine once more, for an advertisement
+        node("again", [rect((0, 40), (400, 72), (0.5, 0), (0.5, 0)), image("ui/button_secondary", hit=True),
+                       {"type": "Button", "onClick": [{"target": "/Shops", "op": "WatchAndToVaccin", "args": []}]}], [
+            node("label", [rect(stretch=True)] + text(28, color=[1, 0.96, 0.88, 1], term="main_newform_again",
+                                                      bold=True))]),
         close(31)])
 
 

@@ -28,6 +28,11 @@ ANIM_DIR = os.path.join(ROOT, "data", "animators")
 HERO_Y = 3.92            # the hero's object above his feet
 BACKDROP_Y = 4.17        # centre of the backdrops: covers every camera offset (0.18-0.32)
 BACKDROP_SCALE = 1.02
+# The drifting clouds: (height, seconds to cross, share of the way done at the start). They
+# cross from beyond one end of the panorama to beyond the other, where no camera sees them
+# start again, high above every roof.
+CLOUD_DRIFTS = [(8.5, 170, 0.3), (7.7, 230, 0.75)]
+CLOUD_REACH = 33
 GROUND_BOTTOM = -1.35    # the ground strip's lower edge, below the lowest screen bottom
 WALL_X = 22.5            # wall centres; their inner faces at 22
 LIMIT_INNER = 16.4       # camera-limit zones from here outwards
@@ -486,8 +491,39 @@ class Town:
 
     def area(self, area, extra):
         children = self.backdrops(area) + [self.spot_objects(area), self.passage_objects(area)]
+        if area != 22:  # the home is indoors
+            children.append(self.clouds(area))
         children += extra
         return {"objects": [obj(area_name(area), (AREA_X[area], 0), None, children)]}
+
+    def sails(self, area, hub):
+        """A panorama's turning sails (tools/art/world_areas.py draws them apart, their hub at
+        the centre of their picture, `hub` in panorama pixels): one per day phase, shown with
+        its backdrop, all turned by one animator so that they never part."""
+        pic = "areas/area%02d_sails_" % area_num(area)
+        path = area_path(area) + "/Sails"
+        self.evening.append(path + "/evening")
+        self.night.append(path + "/night")
+        x = (hub[0] - 2880) / 100 * BACKDROP_SCALE
+        y = BACKDROP_Y + (540 - hub[1]) / 100 * BACKDROP_SCALE
+        phases = [obj(p, None, [sprite(pic + p, "Background", 6 + i, (0.5, 0.5))], active=(i == 0))
+                  for i, p in enumerate(["day", "evening", "night"])]
+        return obj("Sails", (x, y), [animator("sails")], phases, scale=(BACKDROP_SCALE, BACKDROP_SCALE))
+
+    def clouds(self, area):
+        """Clouds drifting high over an open sky, in front of the panorama's own: each is one
+        picture per day phase, moved as one by its animator (CLOUD_DRIFTS)."""
+        path = area_path(area) + "/Clouds"
+        out = []
+        for k, (height, _, _) in enumerate(CLOUD_DRIFTS):
+            name = "Cloud_%d" % k
+            self.evening.append("%s/%s/evening" % (path, name))
+            self.night.append("%s/%s/night" % (path, name))
+            phases = [obj(p, None, [sprite("areas/cloud_" + p, "Background", 3 + i, (0.5, 0.5))],
+                          active=(i == 0)) for i, p in enumerate(["day", "evening", "night"])]
+            out.append(obj(name, (0, height), [animator("cloud_drift_%d" % k)], phases,
+                           scale=(BACKDROP_SCALE, BACKDROP_SCALE)))
+        return obj("Clouds", None, None, out)
 
     def town_area(self, area):
         extra = [self.tutorial_signs(STREET_SIGNS)] if area == 20 else []
@@ -497,6 +533,8 @@ class Town:
                      [self.person(area, n, p, x, left) for a, n, p, x, left in TOWNSPEOPLE if a == area] +
                      [self.person(area, n, p, x, left, talk=False)
                       for a, n, p, x, left in BYSTANDERS if a == area])]
+        if area == 20:
+            extra.append(self.sails(area, (1650, 260)))  # the windmill behind the scrap wall
         return self.area(area, extra)
 
     def field_area(self, area):
@@ -632,7 +670,7 @@ def hero(spots):
          "frame_talk": "frame_talk", "sprite_talk": "frame_talk/picture",
          "talk": ["talk/talk_%02d" % i for i in range(36)],
          "joystick": hud + "Stick",
-         "m_goAutoPlayHint": hud + "AutoPlayHint"},
+         "m_goAutoPlayHint": hud + "AutoPlayHint", "screen_fade": "/TravelFade"},
         # The walk sets his velocity and never stops it: the grip of his boots on the floor
         # (both frictions 1) brings him to rest within a quarter of a second.
         {"type": "Rigidbody2D", "freezeRotation": True},
@@ -683,9 +721,12 @@ WHITE = [1, 1, 1, 1]
 INK = [0.2, 0.13, 0.1, 1]
 
 
-def text(value, font_size, align="MiddleCenter", color=None, bold=True, term=None):
+def text(value, font_size, align="MiddleCenter", color=None, bold=True, term=None, outline=None):
+    """A one-line text; `outline` (a width) rings it in ink, so white reads on any fill."""
     out = [{"type": "Text", "text": value, "fontSize": font_size, "alignment": align,
             "color": color or WHITE, "fontStyle": "Bold" if bold else "Normal", "wrap": False}]
+    if outline:
+        out[0].update({"outline": INK, "outlineWidth": outline})
     if term:
         out.append({"type": "Localize", "term": term})
     return out
@@ -700,34 +741,34 @@ BOTTOM_LEFT, BOTTOM, BOTTOM_RIGHT = (0, 0), (0.5, 0), (1, 0)
 CORNER = (0, 1)   # children placed from their parent's upper left corner, in picture pixels
 
 
-def bar(name, frame, fill, y, value, scaled_fill=False, fill_rect=(78, 20, 324, 26),
-        frame_size=(420, 64), extra=()):
-    """A bar: its frame picture, the fill inside it and the value written over the fill."""
-    fx, fy, fw, fh = fill_rect
+# The smallest text of the HUD is drawn at 14 px or more on a 1280x720 screen (2/3 of the
+# canvas): within a group scaled by k, a font size of at least 21 / k.
+def bar(name, frame, fill, y, value, scaled_fill=False, extra=()):
+    """A bar: its frame picture (its icon on the left), the fill inside it and the value
+    written over the fill."""
+    fx, fy, fw, fh = 78, 20, 324, 26
     if scaled_fill:   # the generator's bar is scaled in x from its left edge
         fill_w = w("Fill", rect((fx, -fy - fh / 2), (fw, fh), CORNER, (0, 0.5)), [image(fill)])
     else:
         fill_w = w("Fill", rect((fx, -fy), (fw, fh), CORNER, (0, 1)), [image(fill, filled=True)])
     children = [fill_w]
     if value is not None:
-        children.append(w("Text", rect((fx, -fy), (fw, fh), CORNER, (0, 1)), text(value, 22)))
+        children.append(w("Text", rect((fx, -fy), (fw, fh), CORNER, (0, 1)), text(value, 28, outline=3)))
     children += list(extra)
-    return w(name, rect((110, y), frame_size, CORNER, (0, 1)), [image(frame)], children)
+    return w(name, rect((110, y), (420, 64), CORNER, (0, 1)), [image(frame)], children)
 
 
 def status():
     marks = [w("Up", rect((424, -8), (48, 48), CORNER, (0, 1)), [image("hud/gage_up")]),
              w("Down", rect((424, -8), (48, 48), CORNER, (0, 1)), [image("hud/gage_down")],
                active=False)]
-    load = bar("Load", "ui/progress_frame", "ui/progress_fill", -74, "0.0/30",
-               fill_rect=(12, 10, 396, 24), frame_size=(420, 44))
     return w("Status", rect((20, -16), (540, 350), TOP_LEFT, (0, 1)), [], [
         w("Face", rect((0, 0), (96, 96), CORNER, (0, 1)), [image("hud/player_face_well")]),
         bar("Health", "hud/hp_frame", "hud/hp_fill", 0, "120/120", extra=marks),
-        load,
-        bar("Food", "hud/food_frame", "hud/food_fill", -128, "100%"),
-        bar("Water", "hud/water_frame", "hud/water_fill", -200, "100%"),
-        bar("Generator", "hud/generator_frame", "hud/generator_fill", -272, None, scaled_fill=True),
+        bar("Load", "hud/load_frame", "hud/load_fill", -70, "0.0/30"),
+        bar("Food", "hud/food_frame", "hud/food_fill", -140, "100%"),
+        bar("Water", "hud/water_frame", "hud/water_fill", -210, "100%"),
+        bar("Generator", "hud/generator_frame", "hud/generator_fill", -280, "0/1000", scaled_fill=True),
     ], scale=(0.8, 0.8))
 
 
@@ -739,7 +780,7 @@ def alarms():
     return w("Alarms", rect((20, -300), (480, 300), TOP_LEFT, (0, 1)), [], [
         w(name, rect((0, -74 * i), (480, 66), CORNER, (0, 1)), [image("ui/notice_banner")], [
             w("Icon", rect((14, -5), (56, 56), CORNER, (0, 1)), [image(icon, aspect=True)]),
-            w("Text", rect((78, 0), (392, 66), CORNER, (0, 1)), text("", 22, "MiddleLeft", term=term)),
+            w("Text", rect((78, 0), (392, 66), CORNER, (0, 1)), text("", 28, "MiddleLeft", term=term)),
         ], active=False) for i, (name, icon, term) in enumerate(rows)], scale=(0.8, 0.8))
 
 
@@ -792,7 +833,7 @@ def day_track():
               [clock_objects] + dots + [marker])
     badge = w("Day", rect((0, -80), (240, 96), TOP, (0.5, 1)), [image("hud/day_badge")], [
         w("Label", rect((86, -10), (134, 30), CORNER, (0, 1)),
-          text("Day", 22, color=[0.55, 0.36, 0.2, 1], term="main_hud_day")),
+          text("Day", 30, color=[0.55, 0.36, 0.2, 1], term="main_hud_day")),
         w("Number", rect((86, -38), (134, 48), CORNER, (0, 1)), text("01", 40, color=INK)),
     ], scale=(0.75, 0.75))
     return [track, badge]
@@ -856,23 +897,28 @@ def pointer(name, picture, rect_):
 
 
 def tutorial_panel():
-    """The tutorial's step panel: the eight steps with their done marks, and under them the
-    current step's words (each step's guide, shown while it is the current one)."""
-    rows = [w("Step_%d" % i, rect((24, -70 - 42 * i), (452, 40), CORNER, (0, 1)), [], [
-        w("Done", rect((0, 0), (36, 36), (0, 0.5), (0, 0.5)), [image("ui/check")], active=False),
-        w("Title", rect((46, 0), (406, 40), (0, 0.5), (0, 0.5)),
-          text("", 24, "MiddleLeft", term="tutorial_title_%d" % i)),
+    """The tutorial's step panel, between the status and the mini-map: the eight steps with
+    their done marks. Under the hero, the current step's words (each step's guide, shown
+    while it is the current one); so nothing of it covers the world where the signs stand."""
+    rows = [w("Step_%d" % i, rect((16, -36 - 28 * i), (400, 28), CORNER, (0, 1)), [], [
+        w("Done", rect((0, 0), (24, 24), (0, 0.5), (0, 0.5)), [image("ui/check")], active=False),
+        w("Title", rect((32, 0), (368, 28), (0, 0.5), (0, 0.5)),
+          text("", 22, "MiddleLeft", term="tutorial_title_%d" % i)),
     ]) for i in range(8)]
+    title = w("Title", rect((16, -2), (400, 34), CORNER, (0, 1)),
+              text("", 24, "MiddleLeft", color=[1, 0.85, 0.2, 1], term="tutorial_panel_title"))
     plans = []
     for i in range(8):
-        words = text("", 22, "MiddleLeft", color=INK, bold=False, term="tutorial_plan_%d" % i)
+        # ringed in ink: the coloured key words read on the cream inset, the rest stays bare
+        words = text("", 24, "MiddleLeft", color=INK, bold=False, term="tutorial_plan_%d" % i, outline=2)
         words[0]["wrap"] = True
-        plans.append(w("Plan_%d" % i, rect((0, 16), (468, 160), BOTTOM, (0.5, 0)), [image("ui/inset")],
-                       [w("Text", rect((0, 0), (440, 140)), words)], active=False))
-    title = w("Title", rect((0, -12), (460, 48), TOP, (0.5, 1)),
-              text("", 30, color=[1, 0.85, 0.2, 1], term="tutorial_panel_title"))
-    return w("Tutorial", rect((-150, -190), (500, 620), TOP_RIGHT, (1, 1)), [image("ui/notice_banner")],
-             [title] + rows + plans, active=False)
+        plans.append(w("Plan_%d" % i, rect(stretch=True), [image("ui/inset")],
+                       [w("Text", rect((0, 0), (744, 100)), words)], active=False))
+    # The words stand right of the stick, 14 above the bottom, placed from the panel's corner
+    # so that the group keeps its size on every screen width.
+    words_at = w("Plans", rect((340, -(1080 - 296 - 14)), (780, 112), CORNER, (0, 0)), [], plans)
+    return w("Tutorial", rect((20, -296), (432, 262), TOP_LEFT, (0, 1)), [image(color=[0.2, 0.13, 0.1, 0.78])],
+             [title] + rows + [words_at], active=False)
 
 
 def tutorial_widgets():
@@ -885,7 +931,7 @@ def tutorial_widgets():
     drink_hint["children"][1]["active"] = True
     return [tutorial_panel(),
             pointer("Sign_7_map", "ui/arrow_left", rect((316, -640), (100, 100), TOP_LEFT, (0, 0.5))),
-            pointer("ActionPointer", "ui/arrow_down", rect((-180, 350), (110, 110), BOTTOM_RIGHT)),
+            pointer("ActionPointer", "ui/arrow_right", rect((-340, 180), (100, 100), BOTTOM_RIGHT)),
             drink_hint]
 
 
@@ -905,7 +951,13 @@ def controls():
     hint = w("AutoPlayHint", rect((0, 300), (760, 84), BOTTOM), [image("ui/notice_banner")], [
         w("Text", rect((0, 0), (720, 84)), text("", 28, term="main_hud_autoplay_hint"))],
         active=False)
-    return [stick, action, hint] + fever_widgets()
+    # world_stats.autoplayhint 0 to 2: how the swing is held, under the action button; an
+    # auto-play period hides the two lines while the hero swings by himself.
+    swing_hints = w("ActionHints", rect((-180, 38), (320, 70), BOTTOM_RIGHT), [], [
+        w("Hold", rect((0, 17), (320, 34)), text("", 22, term="main_hud_hold_swing", outline=3)),
+        w("Keys", rect((0, -17), (320, 30)), text("", 22, color=[1, 0.96, 0.88, 0.8], bold=False,
+                                                  term="main_hud_swing_keys", outline=3))])
+    return [stick, action, swing_hints, hint] + fever_widgets()
 
 
 def fever_widgets():
@@ -925,7 +977,7 @@ def fever_widgets():
         w("Label", rect((0, 26), (480, 44)), text("", 30, color=[1, 0.85, 0.2, 1])),
         w("Gage", rect((0, -20), (440, 30)), [image("ui/progress_frame")], [
             w("Fill", rect((0, 0), (424, 18)), [image("ui/progress_fill", filled=True)])]),
-        w("EndTime", rect((0, -20), (440, 30)), text("00:00", 22)),
+        w("EndTime", rect((0, -20), (440, 30)), text("00:00", 24, outline=3)),
     ], active=False)
     hint = w("PeriodHint", rect((0, -320), (640, 64), TOP, (0.5, 1)), [image("ui/notice_banner")], [
         w("Text", rect((0, 0), (600, 64)), text("", 24, term="main_hud_period_hint"))], active=False)
@@ -959,7 +1011,18 @@ def hud():
                [w("Tint", rect(stretch=True), [image(color=[1, 0.45, 0.1, 0.16])])] +
                [w("Flame_%d" % i, rect((-780 + 390 * i, 90), (300, 300), BOTTOM), [image("fx/fever_flame", aspect=True)])
                 for i in range(5)], active=False)
-    return {"objects": [root, night, glow]}
+    # Travel dips the screen to dark and back (game/ui/travel_fade.hpp): over the HUD and the
+    # screens, under the notices; it lets the pointer through.
+    fade = obj("TravelFade", None, [{"type": "RectTransform"},
+                                    {"type": "Canvas", "referenceResolution": [1920, 1080],
+                                     "matchWidthOrHeight": 1, "sortingOrder": 25},
+                                    {"type": "CanvasGroup", "alpha": 0, "interactable": False,
+                                     "blocksRaycasts": False},
+                                    {"type": "travel_fade"}],
+               # larger than the screen, so it covers the wide layout's edges too
+               [w("Dark", dict(rect(stretch=True), sizeDelta=[400, 200]),
+                  [image(color=[0.1, 0.07, 0.06, 1])])], active=False)
+    return {"objects": [root, night, glow, fade]}
 
 
 def land_buildings():
@@ -969,7 +1032,7 @@ def land_buildings():
     bars = [
         bar("Food", "hud/food_frame", "hud/food_fill", -14, None),
         bar("Water", "hud/water_frame", "hud/water_fill", -82, None),
-        w("Text", rect((500, -14), (150, 132), CORNER, (0, 1)), text("100%\n100%", 30, "MiddleLeft")),
+        w("Text", rect((500, -14), (150, 132), CORNER, (0, 1)), text("100%\n100%", 38, "MiddleLeft", outline=4)),
     ]
     for b in bars[:2]:
         b["components"][0]["anchoredPosition"][0] = 56
@@ -1042,14 +1105,16 @@ def animators():
         "parameters": [{"name": "movestats", "type": "float"}, trigger("attack_0"), trigger("attack_1")],
         "entry": "idle",
         "states": [
-            {"name": "idle", "length": 1.2, "loop": True, "frames": ["hero/idle_0", "hero/idle_1"]},
+            # Standing, he breathes; the other states hold his figure at its own size.
+            {"name": "idle", "length": 1.2, "loop": True, "frames": ["hero/idle_0", "hero/idle_1"],
+             "tracks": [scale_keys((0, 1, 1), (0.6, 0.99, 1.015), (1.2, 1, 1))]},
             {"name": "walk", "length": 0.6, "loop": True,
-             "frames": ["hero/walk_%d" % i for i in range(4)]},
+             "frames": ["hero/walk_%d" % i for i in range(4)], "tracks": [scale_keys((0, 1, 1))]},
             # The swing's exit releases the swing lock.
             {"name": "attack_0", "length": 0.42, "frames": ["hero/attack_a_%d" % i for i in range(3)],
-             "behaviours": [{"type": "attack_endevent"}]},
+             "tracks": [scale_keys((0, 1, 1))], "behaviours": [{"type": "attack_endevent"}]},
             {"name": "attack_1", "length": 0.42, "frames": ["hero/attack_b_%d" % i for i in range(3)],
-             "behaviours": [{"type": "attack_endevent"}]}],
+             "tracks": [scale_keys((0, 1, 1))], "behaviours": [{"type": "attack_endevent"}]}],
         "transitions": [
             {"from": "idle", "to": "walk", "conditions": [{"parameter": "movestats", "greater": 0.5}]},
             {"from": "walk", "to": "idle", "conditions": [{"parameter": "movestats", "less": 0.5}]},
@@ -1084,6 +1149,18 @@ def animators():
     out["zombie_changing"] = {"states": [{"name": "cocoon", "length": 0.8, "loop": True,
                                           "frames": ["zombie/changing_0", "zombie/changing_1"],
                                           "tracks": [breathe(0.8, 0.035)]}]}
+    # A slow even turn, on game time like every animator: it holds while the game is paused.
+    out["sails"] = {"states": [{"name": "turn", "length": 12, "loop": True, "tracks": [
+        {"property": "rotation", "path": p, "keys": [{"time": 0, "value": 0}, {"time": 12, "value": 360}]}
+        for p in ("day", "evening", "night")]}]}
+    for k, (height, crossing, done) in enumerate(CLOUD_DRIFTS):
+        at = crossing * (1 - done)  # when it reaches the far end and starts again
+        x0 = -CLOUD_REACH + 2 * CLOUD_REACH * done
+        out["cloud_drift_%d" % k] = {"states": [{"name": "drift", "length": crossing, "loop": True, "tracks": [
+            {"property": "localPosition", "keys": [
+                {"time": 0, "value": [r(x0), height]}, {"time": r(at), "value": [CLOUD_REACH, height]},
+                {"time": r(at + 0.01), "value": [-CLOUD_REACH, height]},
+                {"time": crossing, "value": [r(x0), height]}]}]}]}
     out["townsperson"] = {"states": [{"name": "idle", "length": 2.6, "loop": True,
                                       "tracks": [breathe(2.6, 0.015)]}]}
     # The piles stand scaled up: their squash keeps that scale.
@@ -1183,7 +1260,7 @@ def links(town, looks):
         "text_dia": hud + "Money/Diamonds/Text",
         "text_drug": hud + "Money/Medicine/Text",
         "text_plyer_status": [status + "Health/Text", status + "Food/Text", status + "Water/Text",
-                              status + "Load/Text"],
+                              status + "Load/Text", status + "Generator/Text"],
         "hud_bar": [status + "Health/Fill", status + "Food/Fill", status + "Water/Fill",
                     status + "Load/Fill", "/Land_buildings/Canvas/Board/Food/Fill",
                     "/Land_buildings/Canvas/Board/Water/Fill"],
@@ -1222,8 +1299,8 @@ def links(town, looks):
                   area_path(20) + "/TutorialSigns/Sign_6_junk_shop", hud + "Sign_7_map"]
     tutorial = {
         "tutorial_frame_object": hud + "Tutorial",
-        "tutorial_arr": [{"tuto_object": panel + "Plan_%d" % i, "plan_title": panel + "Step_%d/Title" % i,
-                          "plan": panel + "Plan_%d/Text" % i, "complete_bar": panel + "Step_%d/Done" % i,
+        "tutorial_arr": [{"tuto_object": panel + "Plans/Plan_%d" % i, "plan_title": panel + "Step_%d/Title" % i,
+                          "plan": panel + "Plans/Plan_%d/Text" % i, "complete_bar": panel + "Step_%d/Done" % i,
                           "sign_object": step_signs[i]} for i in range(8)],
         "machine_onoff_arr": [
             {"broken_machine": home + "/Machine_%s/broken" % n, "repaired_machine": [home + "/Machine_%s/working" % n]}

@@ -68,16 +68,17 @@ TEST_F(ConditionCheck, HealthTextAlarmAndFaceFollowTheirThresholds) {
 TEST_F(ConditionCheck, TheZombiesBarsTextsAndTheGeneratorBar) {
     world().zombie_food = 62.4f;
     world().zombie_water = 7.5f;
-    world().generator = 250;
+    world().generator = 250.6f;
     world().ZHP_bar->localScale = {1, 0.7f, 1};
     world().check_PlayerhelthData();
     EXPECT_EQ(text(world().text_plyer_status[1]), "62%");
     EXPECT_EQ(text(world().text_plyer_status[2]), "8%");
+    EXPECT_EQ(text(world().text_plyer_status[4]), "251/1000") << "the generator's own number";
     EXPECT_EQ(text(world().text_info_food_water), "62%\n8%");
     for (size_t gauge : {1, 4}) EXPECT_FLOAT_EQ(world().hud_bar[gauge]->fillAmount, 0.624f);
     for (size_t gauge : {2, 5}) EXPECT_FLOAT_EQ(world().hud_bar[gauge]->fillAmount, 0.075f);
     const eng::Vec3 scale = world().ZHP_bar->localScale;
-    EXPECT_FLOAT_EQ(scale.x, 0.25f);
+    EXPECT_FLOAT_EQ(scale.x, 0.2506f);
     EXPECT_FLOAT_EQ(scale.y, 0.7f);
     EXPECT_FLOAT_EQ(scale.z, 1) << "its depth is left alone";
 }

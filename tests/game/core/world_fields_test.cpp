@@ -49,7 +49,7 @@ const Row rows[] = {
     {"tujianGo"},
     {"final_monster"},
     {"effect_object_arr"},
-    {"cookie_animObject", "shops"},
+    {"cookie_animObject"},
     {"effect_text"},
     {"drinkbtn"},
     {"fever_frame"},
@@ -58,6 +58,7 @@ const Row rows[] = {
     {"m_txKuangre"},
     {"BG_fever"},
     {"stats_info_text"},
+    {"autoplayhint"},  // the swing hints and the period hint
     // The new day, the clock and the money.
     {"time_dot"},
     {"BG"},
@@ -109,7 +110,7 @@ const Row rows[] = {
 };
 
 /// The features that are still to come (the waiting markers name them).
-const std::set<std::string> later = {"shops", "ads", "rewards", "gift-codes"};
+const std::set<std::string> later = {"ads", "rewards", "gift-codes"};
 
 bool unset(const json& v) {
     return v.is_null() || (v.is_string() && v.get<std::string>().empty()) ||

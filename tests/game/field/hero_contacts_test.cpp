@@ -1,7 +1,7 @@
 // What the hero's contacts make of the action button: the screen of whom he stands at (by
 // the talk-target table), the passage he stands at, the swing everywhere else; the
 // bystanders' bubbles in the language's pictures; the camera held in the limit zones; the
-// bullets' damage less his defence.
+// bullets' damage less his defence; the screen's dip as he travels.
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
@@ -10,10 +10,12 @@
 #include "engine/physics/box_collider2d.hpp"
 #include "engine/render/sprite_renderer.hpp"
 #include "engine/text/localization.hpp"
+#include "engine/ui/canvas_group.hpp"
 #include "field_support.hpp"
 #include "game/core/ids.hpp"
 #include "game/core/singletone.hpp"
 #include "game/field/player_stats.hpp"
+#include "game/ui/travel_fade.hpp"
 
 namespace game::test {
 namespace {
@@ -71,6 +73,37 @@ TEST_F(HeroContacts, ATalkTargetGivesTheButtonItsScreen) {
     }
 }
 
+// Zones side by side overlap, and within one step the physics may report the next one's
+// begin before or after the last one's end: either way the button keeps the zone he still
+// stands in, and swings only once he has left them all.
+TEST_F(HeroContacts, OverlappingZonesKeepTheActionOfTheOneHeStillStandsIn) {
+    singletone::Instance().On_tutorial = 8;
+    const auto zone = [this](const char* path) -> eng::Collider2D& {
+        return *at(path).GetComponent<eng::BoxCollider2D>();
+    };
+    eng::Collider2D& bank = zone("/Town/Area20/Buildings/04_bank_h");
+    eng::Collider2D& store = zone("/Town/Area20/Buildings/10_store_h");
+    for (const bool end_first : {false, true}) {
+        SCOPED_TRACE(end_first ? "the bank's end reported first" : "the store's begin first");
+        stand_clear();
+        hero().OnTriggerEnter2D(bank);
+        ASSERT_EQ(hero().coll_num, screen::bank);
+        if (end_first) hero().OnTriggerExit2D(bank);
+        hero().OnTriggerEnter2D(store);
+        if (!end_first) hero().OnTriggerExit2D(bank);
+        EXPECT_EQ(hero().coll, 1);
+        EXPECT_EQ(hero().coll_num, screen::store);
+        EXPECT_EQ(action_icon(), talk_icon);
+        // Leaving a zone he did not count (a pile, a machine's body) keeps it too.
+        hero().OnTriggerExit2D(zone("/Town/Area22/Machine_generator/working"));
+        EXPECT_EQ(hero().coll_num, screen::store);
+        EXPECT_EQ(action_icon(), talk_icon);
+        hero().OnTriggerExit2D(store);
+        EXPECT_EQ(hero().coll, 0);
+        EXPECT_EQ(action_icon(), swing_icon);
+    }
+}
+
 TEST_F(HeroContacts, ANameMissingFromTheTableKeepsThePreviousScreen) {
     stand_at("/Town/Area20/Buildings/04_bank_h");
     stand_clear();
@@ -81,7 +114,9 @@ TEST_F(HeroContacts, ANameMissingFromTheTableKeepsThePreviousScreen) {
     EXPECT_EQ(hero().coll_num, screen::bank);
 }
 
-TEST_F(HeroContacts, LeavingAPileInsideATalkZoneGivesBackTheSwing) {
+// Out of a pile's zone but still at the bank, the button stays the bank's: he stands at its
+// door, and pressing it must open it.
+TEST_F(HeroContacts, LeavingAPileInsideATalkZoneKeepsTheTalk) {
     const eng::Object& bank = at("/Town/Area20/Buildings/04_bank_h");
     eng::Object& pile = at("/Town/Area00/Field/pile_19_0");
     stand_at("/Town/Area20/Buildings/04_bank_h");
@@ -90,6 +125,10 @@ TEST_F(HeroContacts, LeavingAPileInsideATalkZoneGivesBackTheSwing) {
     EXPECT_EQ(hero().coll, 1);
     pile.set_position({bank.position().x + 6, pile.position().y, 0});  // he is out of its zone
     run.frames(2);
+    EXPECT_EQ(hero().coll, 1);
+    EXPECT_EQ(hero().coll_num, screen::bank);
+    EXPECT_EQ(action_icon(), talk_icon);
+    stand_clear();
     EXPECT_EQ(hero().coll, 0);
     EXPECT_EQ(action_icon(), swing_icon);
 }
@@ -141,6 +180,34 @@ TEST_F(HeroContacts, DeepNightShutsTheStationWayInButTheScreensStillClose) {
         }
         EXPECT_TRUE(shown().empty());
     }
+}
+
+TEST_F(HeroContacts, TravelIsInstantWhileTheScreenDipsOnUnscaledTime) {
+    travel_fade& fade = run.find<travel_fade>();
+    const auto alpha = [&] { return fade.object().GetComponent<eng::CanvasGroup>()->alpha; };
+    for (const float time_scale : {1.0f, 0.0f}) {
+        SCOPED_TRACE("time scale " + std::to_string(time_scale));
+        stand_clear();
+        world().time_stats = 0;
+        run.engine().time().time_scale = time_scale;
+        hero().move_spot(47);
+        // Placed at once, in the frame of the call: the dip only covers the picture's jump.
+        EXPECT_EQ(body().position().x, hero().spot_object[47]->position().x);
+        EXPECT_TRUE(fade.playing());
+        EXPECT_TRUE(fade.object().active_self());
+        run.frames(6);  // 0.1 s: darkening
+        EXPECT_GT(alpha(), 0.4f);
+        EXPECT_EQ(body().position().x, hero().spot_object[47]->position().x);
+        run.frames(30);  // 0.6 s in all: clear again, and out of the frame's way
+        EXPECT_FALSE(fade.playing());
+        EXPECT_FALSE(fade.object().active_self());
+    }
+    run.engine().time().time_scale = 1;
+
+    // Refused in deep night: no move, so no dip.
+    world().time_stats = 3;
+    hero().move_spot(spot::station_way_in);
+    EXPECT_FALSE(fade.playing());
 }
 
 TEST_F(HeroContacts, BystandersSpeakFromTheirLanguagesPictures) {

@@ -1,23 +1,27 @@
-// The quest counters that the field's deeds move, each done as the player does it: a swing
-// of the action button at a real pile, safe or monster. Every counter moves by exactly one
-// and only the counters of that deed move; each is saved as it moves.
+// The quest counters that the deeds move, each done as the player does it: a swing of the
+// action button at a real pile, safe or monster; a press at a counter, the junk shop, a
+// townsperson, the bank, the vaccine machine, the cookie, the pocket or a dialog. Only the
+// counters of that deed move, by the deed's amount, and each is saved as it moves.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <array>
+#include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
-#include "tests/game/field/field_support.hpp"
+#include "game/core/all_stats.hpp"
+#include "tests/game/condition/condition_support.hpp"
 
 namespace game::test {
 namespace {
 
-class QuestDeeds : public FieldTest {
+class QuestDeeds : public ConditionTest {
 protected:
     void SetUp() override {
-        FieldTest::SetUp();
+        ConditionTest::SetUp();
         world().time_onoff = false;
         run.frames(40);
     }
@@ -86,6 +90,177 @@ TEST_F(QuestDeeds, EachDeedMovesItsCounters) {
         if (d.repeat >= 0) {
             EXPECT_EQ(run.quests().quest_sub_arr[d.repeat].now, repeat[d.repeat] + 1) << d.what;
         }
+    }
+}
+
+/// Every one-time counter and every repeatable one, to compare before and after a deed.
+struct Counters {
+    std::array<int32_t, 30> once{};
+    std::array<int32_t, 24> repeat{};
+};
+
+class ShopDeeds : public ConditionTest {
+protected:
+    Counters counters() {
+        Counters c;
+        for (size_t i = 0; i < c.once.size(); ++i)
+            c.once[i] = run.quests().quest_arr[i].achievement_ing;
+        for (size_t i = 0; i < c.repeat.size(); ++i)
+            c.repeat[i] = run.quests().quest_sub_arr[i].now;
+        return c;
+    }
+    void feed(int32_t item) {
+        put_pocket(0, item);
+        shops().target_num_inven = 30;
+        shops().btn_feed_pocket();
+    }
+    void deposit() {
+        world().gold = 100;
+        world().btn_enter_num(0);
+        tap("/ScreenUI/SubUI/keypad/frame/keypad_board/key_5");
+        tap("/ScreenUI/SubUI/keypad/frame/keypad_board/ok");
+    }
+};
+
+TEST_F(ShopDeeds, EachDeedMovesItsCountersByItsAmount) {
+    struct Deed {
+        const char* what;
+        std::function<void()> act;
+        std::map<int32_t, int32_t> moves;  ///< one-time quest → how far it moves
+    };
+    const Deed deeds[] = {
+        {"feeding drink 0", [this] { feed(0); }, {{1, 1}}},
+        {"feeding drink 1", [this] { feed(1); }, {{2, 1}}},
+        {"feeding food 5", [this] { feed(5); }, {{3, 1}}},
+        {"feeding food 6", [this] { feed(6); }, {{4, 1}}},
+        {"feeding drink 2, which no quest counts", [this] { feed(2); }, {}},
+        {"a paid map trip",
+         [this] {
+             world().dia = 1;
+             shops().click_target_map(3);
+             shops().buy_map_teleport();
+         },
+         {{10, 1}}},
+        {"selling all: each counted source by its pieces, and the press",
+         [this] {
+             put(0, 9, 7);
+             put(1, 20, 2);
+             put(2, 26, 3);
+             put(3, 32, 1);
+             put(4, 44, 4);
+             put(5, 10, 6);
+             shops().sellall_junkshop();
+         },
+         {{11, 7}, {12, 2}, {13, 3}, {14, 1}, {15, 4}, {27, 1}}},
+        {"selling the extras",
+         [this] {
+             put(0, 9, 5);
+             shops().sellunUseful_junkshop();
+         },
+         {{11, 5}, {27, 1}}},
+        {"selling one stack counts only the press",
+         [this] {
+             put(0, 9, 5);
+             shops().target_num_inven = 0;
+             shops().sell_junkshop();
+         },
+         {{27, 1}}},
+        {"a trade with a townsperson",
+         [this] {
+             world().dia = 1;
+             shops().btn_npc_trade1();
+         },
+         {{17, 1}}},
+        {"the coin changer, whom no quest counts",
+         [this] {
+             world().gold = 100000;
+             world().npc_coin_to_gems->SetActive(true);
+             shops().btn_npc_goldtodia();
+         },
+         {}},
+        {"sleeping where the day ended",
+         [this] {
+             world().ui_enter(3);
+             tap("/ScreenUI/SubUI/day_over/frame/sleep_here");
+         },
+         {{18, 1}}},
+        {"a collapse",
+         [this] {
+             world().player_HP = 0.4f;
+             world().check_PlayerhelthData();
+             tap("/ScreenUI/SubUI/collapse/frame/get_up");
+         },
+         {{20, 1}}},
+        {"buying a cart",
+         [this] {
+             world().gold = 20000;
+             shops().click_target_sot(1);
+             shops().buy_sot_item();
+         },
+         {{21, 1}}},
+        {"switching back to an owned cart, which no quest counts",
+         [this] {
+             world().use_cart = 1;
+             shops().click_target_sot(0);
+             shops().buy_sot_item();
+         },
+         {}},
+        {"making a vaccine",
+         [this] {
+             world().gold = 1000;
+             world().drug = 30;
+             world().generator = 400;
+             shops().click_target_vaccine(0);
+             shops().make_vaccine();
+         },
+         {{22, 1}}},
+        {"the vaccine again for an advertisement",
+         [this] { shops().MakeVaccineAgain(); },
+         {{22, 1}}},
+        {"a bank amount confirmed", [this] { deposit(); }, {{24, 1}}},
+        {"a fortune-cookie cup",
+         [this] {
+             world().gold = 1000;
+             shops().click_target_cookie(0);
+             shops().buy_cookie();
+             tap("/ScreenUI/SubUI/cookie_choice/frame/content/cup_1");
+             run.frames(150);  // the crack and its result
+         },
+         {{25, 1}}},
+        {"the attack bonus", [this] { world().AD_reward_atk(180); }, {{26, 1}, {29, 1}}},
+        {"a skill step at the training hall, which no quest counts",
+         [this] {
+             stats().level_point = 3;
+             shops().click_target_status(0);
+             shops().upgrade_status();
+         },
+         {}},
+        {"an item bought and the pub's drink, which no quest counts",
+         [this] {
+             world().gold = 100000;
+             shops().click_target_store(0);
+             shops().buy_store_item();
+             shops().buy_pub_item();
+         },
+         {}},
+    };
+    for (const Deed& d : deeds) {
+        restart();
+        empty_all();
+        world().time_onoff = false;
+        const Counters before = counters();
+        d.act();
+        const Counters after = counters();
+        for (int32_t i = 0; i < 30; ++i) {
+            const auto it = d.moves.find(i);
+            EXPECT_EQ(after.once[i], before.once[i] + (it == d.moves.end() ? 0 : it->second))
+                << d.what << ": quest " << i;
+        }
+        EXPECT_EQ(after.repeat, before.repeat) << d.what;
+        run.restart();
+        for (const auto& [quest, amount] : d.moves)
+            EXPECT_EQ(run.quests().quest_arr[quest].achievement_ing, before.once[quest] + amount)
+                << d.what << " saved: quest " << quest;
     }
 }
 
