@@ -1,5 +1,5 @@
-// The title's start: the six settings it loads for the main scene, and the story screen's fit
-// to wide screens.
+// The title's start: the six settings it loads for the main scene, the story screen's fit
+// to wide screens with its buttons clear of every page's words, and its pages' slow pan.
 
 #include <gtest/gtest.h>
 
@@ -8,6 +8,7 @@
 #include "engine/store/secure_prefs.hpp"
 #include "engine/text/localization.hpp"
 #include "engine/ui/canvas.hpp"
+#include "engine/ui/rect_transform.hpp"
 #include "engine/ui/widget_layout.hpp"
 #include "game/core/save_keys.hpp"
 #include "game/field/intro_script.hpp"
@@ -124,6 +125,33 @@ TEST_P(StoryScreenFit, OnlyScreensWiderThanNineteenToTenGetTheWideLayout) {
     EXPECT_FLOAT_EQ(canvas.referenceResolution.x, scene_resolution.x);
 }
 
+TEST_P(StoryScreenFit, TheStoryButtonsLeaveEveryPagesWordsClear) {
+    test::GameRun run({GetParam().width, GetParam().height});
+    load_title(run);
+    run.find<intro_script>().FitStoryScreen();
+    eng::Object& story = *run.engine().scene()->Find("/Canvas/pop_intro");
+    story.SetActive(true);
+    const auto rect_of = [](const eng::Object& o) {
+        const auto frame = o.GetComponent<eng::RectTransform>()->frame();
+        EXPECT_TRUE(frame) << o.path();
+        return frame ? frame->screen_rect() : eng::Rect{};
+    };
+    const auto overlap = [](eng::Rect a, eng::Rect b) {
+        return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+    };
+    eng::Object& pages = *story.Find("pages");
+    ASSERT_EQ(pages.children().size(), 12u);
+    for (const auto& page : pages.children()) {
+        for (const auto& other : pages.children()) other->SetActive(other == page);
+        const eng::Object* box = page->Find("text_box");
+        ASSERT_TRUE(box) << page->name();
+        const eng::Rect words = rect_of(*box);
+        for (const char* button : {"btn_previous", "btn_next", "btn_skip"})
+            EXPECT_FALSE(overlap(words, rect_of(*story.Find(button))))
+                << button << " lies over the words of " << page->name();
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Screens, StoryScreenFit,
     ::testing::Values(ScreenCase{2340, 1080, true}, ScreenCase{2053, 1080, true},
@@ -133,6 +161,31 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& c) {
         return std::to_string(c.param.width) + "x" + std::to_string(c.param.height);
     });
+
+TEST(StoryPages, TheShownPagePansItsBackdropAndFurtherItsGround) {
+    test::GameRun run;
+    load_title(run);
+    auto& title = run.find<intro_script>();
+    const auto x = [&](const char* layer) {
+        return title.intro.back()
+            ->Find(layer)
+            ->GetComponent<eng::RectTransform>()
+            ->anchoredPosition.x;
+    };
+    const float backdrop_home = x("backdrop"), ground_home = x("ground");
+    title.pop_intro->SetActive(true);
+    title.btn_intro_skip();  // shows the last page at once, as a player's skip does
+    const float backdrop = x("backdrop") - backdrop_home, ground = x("ground") - ground_home;
+    EXPECT_GT(backdrop, 0);
+    EXPECT_GT(ground, backdrop) << "the nearer layer moves the further";
+    run.frames(60 * 10);  // past the pan: as far the other way
+    EXPECT_FLOAT_EQ(x("backdrop") - backdrop_home, -backdrop);
+    EXPECT_FLOAT_EQ(x("ground") - ground_home, -ground);
+    // Shown again, it pans again from the same start.
+    title.btn_intro_back();
+    title.btn_intro_skip();
+    EXPECT_FLOAT_EQ(x("backdrop") - backdrop_home, backdrop);
+}
 
 bool overlap(const eng::Rect& a, const eng::Rect& b) {
     return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;

@@ -145,6 +145,14 @@ def card(selected):
     return b
 
 
+def row(w, h):
+    # A list row is drawn at its own wide shape: a stretched card's rim and corners would swell
+    # sideways over the row's words.
+    return (rect(4, 6, w - 8, h - 8, OL, None, rx=14, opacity=0.2)
+            + rect(3, 3, w - 6, h - 8, PANEL, OL, 4, rx=14)
+            + rect(12, 8, w - 24, 4, WHITE, None, rx=2, opacity=0.5))
+
+
 def inset(w, h):
     # Sunk into the panel rather than laid on it: a table or list reads as part of its window.
     return (rect(4, 4, w - 8, h - 8, "#efdcb4", "#e2c997", 5, rx=24)
@@ -205,6 +213,7 @@ def main():
     f.write("check", 80, 80, check(), "checkmark (done / received)")
     f.write("card", 300, 380, card(False), "shop card: picture area (22, 22, 256x200), price row y 238-288")
     f.write("card_selected", 300, 380, card(True), "shop card, highlighted")
+    f.write("row", 560, 70, row(560, 70), "list row (a quest, a task); keep words 14 px inside its ends")
     f.write("inset", 780, 380, inset(780, 380), "sunken area of a panel for a table or list")
     f.write("progress_frame", 520, 48, progress_frame(), "generic progress bar frame; fill at (12, 10)")
     f.write("progress_fill", 496, 28, progress_fill(), "generic progress bar fill, scaled in x")

@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/scene.hpp"
+#include "engine/ui/image.hpp"
 #include "engine/ui/text.hpp"
 #include "game/core/ids.hpp"
 #include "game/core/singletone.hpp"
@@ -17,6 +22,29 @@ class Combat : public ScreensTest {
 protected:
     battle_script& battle() { return run.find<battle_script>(); }
 };
+
+/// The contrast of two colours as the web's readability rules reckon it: 1 (same) to 21.
+float contrast(eng::Color a, eng::Color b) {
+    const auto channel = [](float v) {
+        return v <= 0.03928f ? v / 12.92f : std::pow((v + 0.055f) / 1.055f, 2.4f);
+    };
+    const auto light = [&](eng::Color c) {
+        return 0.2126f * channel(c.r) + 0.7152f * channel(c.g) + 0.0722f * channel(c.b);
+    };
+    const float x = light(a), y = light(b);
+    return (std::max(x, y) + 0.05f) / (std::min(x, y) + 0.05f);
+}
+
+TEST_F(Combat, TheEncounterAlertReadsOnItsFlash) {
+    // The encounter flashes the screen white and fades its words in and out with it, so the
+    // words must stand out from the flash itself.
+    eng::Object* battle_effect = run.engine().scene()->Find("/EffectUI/effect_00_general/battle");
+    ASSERT_TRUE(battle_effect);
+    const auto* flash = battle_effect->Find("flash")->GetComponent<eng::Image>();
+    const auto* alert = battle_effect->Find("alert")->GetComponent<eng::Text>();
+    ASSERT_TRUE(flash && alert);
+    EXPECT_GE(contrast(flash->color, alert->color), 4.5f);
+}
 
 TEST_F(Combat, APunchHitsByTheGaugeItLeavesAndTheBatHitsHarder) {
     struct Case {
