@@ -126,23 +126,14 @@ void Collider2D::follow(b2Body& own, Vec2 object_at) const {
     const Rigidbody2D* carrier = link_.placement.carrier;
     const b2Body* leader = carrier ? carrier->link_.body : nullptr;
     const b2Vec2 at = leader ? leader->GetPosition() : to_b2(object_at);
-    bool moved = false;
-    if (at != own.GetPosition()) {
-        own.SetTransform(at, leader ? leader->GetAngle() : 0);
-        moved = true;
-    }
+    // Not woken: a sleeping twin's contacts are updated by the moving parties it meets (see
+    // its creation), and an animated trigger kept awake would cost an island every step.
+    if (at != own.GetPosition()) own.SetTransform(at, leader ? leader->GetAngle() : 0);
     if (own.GetType() != b2_dynamicBody) return;
     // A twin moves with a kinematic carrier through the step and is off with a switched-off
     // one.
-    const b2Vec2 velocity = leader ? leader->GetLinearVelocity() : b2Vec2_zero;
-    moved = moved || velocity != own.GetLinearVelocity();
-    own.SetLinearVelocity(velocity);
-    if (const bool on = !leader || leader->IsEnabled(); on != own.IsEnabled()) {
-        own.SetEnabled(on);
-        moved = true;
-    }
-    // A sleeping twin would miss what it has just been moved onto.
-    if (moved) own.SetAwake(true);
+    own.SetLinearVelocity(leader ? leader->GetLinearVelocity() : b2Vec2_zero);
+    if (const bool on = !leader || leader->IsEnabled(); on != own.IsEnabled()) own.SetEnabled(on);
 }
 
 void Collider2D::make_fixture(b2Body& body) {
@@ -181,7 +172,6 @@ void Collider2D::reshape() {
     }
     b2Body* body = link_.fixture->GetBody();
     body->SetTransform(body->GetPosition(), body->GetAngle());  // refreshes the broad phase
-    body->SetAwake(true);
     if (Rigidbody2D* carrier = link_.placement.carrier) carrier->link_.mass_dirty = true;
 }
 

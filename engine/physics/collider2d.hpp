@@ -79,7 +79,7 @@ private:
     /// part, but a trigger should notice anything that moves into it or that it moves into; so
     /// a trigger that no dynamic body carries rides on a dynamic twin of its own, which follows
     /// its carrier (or its object) and, holding only a sensor, is never pushed. A twin on no
-    /// moving body sleeps while it stands still, and is woken whenever it is moved.
+    /// moving body sleeps, and stays asleep when its object moves it.
     enum class Host { Carrier, OwnStatic, Twin };
     struct Placement {
         Rigidbody2D* carrier = nullptr;

@@ -8,6 +8,7 @@
 #include "engine/core/log.hpp"
 #include "engine/sdl/blend_fill.hpp"
 #include "engine/sdl/fill_geometry.hpp"
+#include "engine/sdl/frame_copy.hpp"
 #include "engine/sdl/sdl_color.hpp"
 
 namespace eng::sdl {
@@ -117,9 +118,11 @@ void Painter::draw(const DrawList& list, const Assets& assets, Rasters rasters) 
         for (const DrawSprite& s : list.upcoming)
             if (!s.picture.empty()) picture_of(s, placed(s));
     }
-    const SDL_Color clear = to_sdl(list.clear);
-    SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, clear.a);
-    SDL_RenderClear(renderer_);
+    if (!covered(list)) {
+        const SDL_Color clear = to_sdl(list.clear);
+        SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, clear.a);
+        SDL_RenderClear(renderer_);
+    }
     if (atlas_) atlas_->begin_frame();
     if (bakery_) bakery_->begin_frame();
     stats_.smallest_text = RenderStats{}.smallest_text;
@@ -131,6 +134,24 @@ void Painter::draw(const DrawList& list, const Assets& assets, Rasters rasters) 
         else
             text(c.text, static_cast<int>(i));
     }
+}
+
+bool Painter::covered(const DrawList& list) {
+    // A GPU clears for nothing; in software a clear is a pass over every pixel.
+    if (!bakery_ || list.commands.empty()) return false;
+    const DrawCommand& first = list.commands.front();
+    const DrawSprite& s = first.sprite;
+    if (first.kind != DrawCommand::Kind::Sprite || s.picture.empty() || s.rotation != 0 ||
+        s.fill != FillMethod::None || s.color.r < 1 || s.color.g < 1 || s.color.b < 1 ||
+        s.color.a < 1)
+        return false;
+    const Rect dst = placed(s);
+    int width = 0, height = 0;
+    if (SDL_GetRendererOutputSize(renderer_, &width, &height) != 0 || dst.x > 0 || dst.y > 0 ||
+        dst.x + dst.w < static_cast<float>(width) || dst.y + dst.h < static_cast<float>(height))
+        return false;
+    const CachedTexture* picture = picture_of(s, dst);
+    return picture && picture->opaque;
 }
 
 void Painter::sprite(const DrawSprite& s) {
@@ -196,24 +217,30 @@ bool Painter::baked(const DrawSprite& s, const Rect& dst, SDL_Color tint) {
         if (!bakery_->held(look)) return false;
         // Straight alpha throughout: the sprite's own pixels, tint and fade multiplied in,
         // replace the transparent ones beneath, to be blended when copied.
-        CachedTexture made{
-            .owned = Texture(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
-                                               SDL_TEXTUREACCESS_TARGET, width, height)),
-            .width = width,
-            .height = height};
-        if (!made.owned || SDL_SetRenderTarget(renderer_, made.owned.get()) != 0) return false;
+        const Texture target(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                               SDL_TEXTUREACCESS_TARGET, width, height));
+        if (!target || SDL_SetRenderTarget(renderer_, target.get()) != 0) return false;
         SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
         SDL_RenderClear(renderer_);
         sprite_at(s, placed, tint, SDL_BLENDMODE_NONE);
+        // Read back into a texture of the kind the frame copies itself.
+        const Surface pixels(
+            SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
+        const bool read =
+            pixels && SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888,
+                                           pixels->pixels, pixels->pitch) == 0;
         SDL_SetRenderTarget(renderer_, nullptr);
-        const bool opaque = s.picture.empty() && tint.a == 255 && s.rotation == 0 && !radial &&
-                            s.fill == FillMethod::None;
-        SDL_SetTextureBlendMode(made.owned.get(),
-                                opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        if (!read) return false;
+        CachedTexture made = to_cached_texture(renderer_, nullptr, *pixels);
+        if (!made.texture()) return false;
+        made.opaque = s.picture.empty() && tint.a == 255 && s.rotation == 0 && !radial &&
+                      s.fill == FillMethod::None;
         texture = &bakery_->add(look, std::move(made));
     }
-    const SDL_Rect box{x0, y0, width, height};
-    SDL_RenderCopy(renderer_, texture->texture(), nullptr, &box);
+    put(*texture, {0, 0, width, height},
+        {static_cast<float>(x0), static_cast<float>(y0), static_cast<float>(width),
+         static_cast<float>(height)},
+        {255, 255, 255, 255}, SDL_BLENDMODE_BLEND);
     return true;
 }
 
@@ -241,14 +268,20 @@ void Painter::solid(const Rect& dst, const UnitRect& shown, SDL_Color tint, SDL_
 
 void Painter::copy(const CachedTexture& picture, const Rect& dst, const UnitRect& shown,
                    SDL_Color tint, SDL_BlendMode blend) {
-    // The fill cuts the drawn rectangle and the (already flipped) picture alike.
+    // The fill cuts the drawn rectangle and the (already flipped) picture alike, both on
+    // whole pixels: a picture rasterised at its drawn size stays a copy pixel for pixel.
+    const auto edge = [](float from, float side, float at) {
+        return static_cast<int>(std::lround(from + at * side));
+    };
     const auto tw = static_cast<float>(picture.width), th = static_cast<float>(picture.height);
-    const SDL_Rect src{static_cast<int>(std::lround(shown.x0 * tw)),
-                       static_cast<int>(std::lround(shown.y0 * th)),
-                       static_cast<int>(std::lround((shown.x1 - shown.x0) * tw)),
-                       static_cast<int>(std::lround((shown.y1 - shown.y0) * th))};
+    const int sx = edge(0, tw, shown.x0), sy = edge(0, th, shown.y0);
+    const SDL_Rect src{sx, sy, edge(0, tw, shown.x1) - sx, edge(0, th, shown.y1) - sy};
     if (src.w <= 0 || src.h <= 0) return;
-    put(picture, src, cut(dst, shown), tint, blend);
+    const int dx = edge(dst.x, dst.w, shown.x0), dy = edge(dst.y, dst.h, shown.y0);
+    const SDL_FRect part{static_cast<float>(dx), static_cast<float>(dy),
+                         static_cast<float>(edge(dst.x, dst.w, shown.x1) - dx),
+                         static_cast<float>(edge(dst.y, dst.h, shown.y1) - dy)};
+    put(picture, src, part, tint, blend);
 }
 
 void Painter::put(const CachedTexture& from, const SDL_Rect& area, const SDL_FRect& dst,
@@ -261,9 +294,39 @@ void Painter::put(const CachedTexture& from, const SDL_Rect& area, const SDL_FRe
     // An opaque picture at full alpha covers what is beneath: blending it would change
     // nothing and, in software, cost most of the frame.
     if (blend == SDL_BLENDMODE_BLEND && from.opaque && tint.a == 255) blend = SDL_BLENDMODE_NONE;
+    if (copied_into_frame(texture, area, dst, tint, blend)) return;
     SDL_SetTextureBlendMode(texture, blend);
     const SDL_Rect src{from.x + area.x, from.y + area.y, area.w, area.h};
     SDL_RenderCopyF(renderer_, texture, &src, &dst);
+}
+
+bool Painter::copied_into_frame(SDL_Texture* texture, const SDL_Rect& area, const SDL_FRect& dst,
+                                SDL_Color tint, SDL_BlendMode blend) {
+    // Pixel for pixel only: whole pixels, the picture's own size, untinted.
+    if (tint.r != 255 || tint.g != 255 || tint.b != 255 || tint.a != 255) return false;
+    if (blend != SDL_BLENDMODE_BLEND && blend != SDL_BLENDMODE_NONE) return false;
+    if (dst.w != static_cast<float>(area.w) || dst.h != static_cast<float>(area.h) ||
+        dst.x != std::floor(dst.x) || dst.y != std::floor(dst.y))
+        return false;
+    int access = 0;
+    if (SDL_QueryTexture(texture, nullptr, &access, nullptr, nullptr) != 0 ||
+        access != SDL_TEXTUREACCESS_STREAMING || SDL_GetRenderTarget(renderer_))
+        return false;
+    SDL_Surface* frame = software_frame();
+    if (!frame) return false;
+    // Wholly off the frame: nothing to draw, and no lock or flush either.
+    if (dst.x >= static_cast<float>(frame->w) || dst.y >= static_cast<float>(frame->h) ||
+        dst.x + dst.w <= 0 || dst.y + dst.h <= 0)
+        return true;
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(texture, &area, &pixels, &pitch) != 0) return false;
+    // What SDL has queued lies beneath.
+    SDL_RenderFlush(renderer_);
+    const bool copied = frame_copy(*frame, {static_cast<int>(dst.x), static_cast<int>(dst.y)},
+                                   {pixels, pitch}, area.w, area.h, blend == SDL_BLENDMODE_BLEND);
+    SDL_UnlockTexture(texture);
+    return copied;
 }
 
 void Painter::triangles(const CachedTexture& from, const std::vector<Vec2>& fan, const Rect& dst,

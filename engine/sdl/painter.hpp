@@ -2,7 +2,8 @@
 // Executes a draw list on an SDL renderer: the one drawing path of the window and of the
 // off-screen renderer, so a screenshot in CI shows what a player sees. A GPU renderer draws
 // small pictures, texts and solid rectangles from atlas pages; the software renderer, which
-// gains nothing from that, bakes steady sprites instead.
+// gains nothing from that, bakes steady sprites instead, and copies whatever is drawn pixel
+// for pixel into the frame itself (engine/sdl/frame_copy.hpp).
 
 #include <optional>
 #include <vector>
@@ -37,6 +38,9 @@ public:
     void draw(const DrawList& list, const Assets& assets, Rasters rasters = Rasters::Ready);
 
 private:
+    /// Whether the list's first sprite is an opaque picture over the whole frame, so that
+    /// clearing beneath it would be wasted.
+    bool covered(const DrawList& list);
     /// Asks for the picture of `s` at the size it is drawn; null until it is ready.
     const CachedTexture* picture_of(const DrawSprite& s, const Rect& dst);
     void sprite(const DrawSprite& s);
@@ -52,6 +56,10 @@ private:
     /// Copies `area` (of `from`'s own pixels) to `dst`.
     void put(const CachedTexture& from, const SDL_Rect& area, const SDL_FRect& dst, SDL_Color tint,
              SDL_BlendMode blend);
+    /// Software only: copies `area` of a streaming `texture` straight into the frame when it
+    /// is drawn pixel for pixel; false when SDL is to draw it.
+    bool copied_into_frame(SDL_Texture* texture, const SDL_Rect& area, const SDL_FRect& dst,
+                           SDL_Color tint, SDL_BlendMode blend);
     /// Turned or radially filled: the shown part (a fan in the unit square) as triangles.
     void triangles(const CachedTexture& from, const std::vector<Vec2>& fan, const Rect& dst,
                    float rotation, SDL_Color tint, SDL_BlendMode blend);

@@ -41,6 +41,15 @@ Surface fitted(Surface s, int width, int height) {
     return out;
 }
 
+/// `s` (ARGB8888) scaled linearly to `width` x `height`, as a renderer scales it when drawn;
+/// as it is when SDL cannot.
+Surface scaled(Surface s, int width, int height) {
+    if (!s || (s->w == width && s->h == height)) return s;
+    Surface out(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
+    if (!out || SDL_SoftStretchLinear(s.get(), nullptr, out.get(), nullptr) != 0) return s;
+    return out;
+}
+
 Uint32* row(SDL_Surface* s, int r) {
     return reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + r * s->pitch);
 }
@@ -81,13 +90,15 @@ struct Picture {
 /// format of every texture, flipped as asked. Touches no renderer: runs on any thread.
 Raster rasterise(const Picture& p, int width, int height, bool flip_x, bool flip_y) {
     Surface s;
+    bool stretched = false;
     if (!p.svg) {
         s.reset(IMG_Load(p.file.c_str()));
     } else if (height == 0) {
         s = rasterise_svg(p.file, width);
     } else {
         // An exact size of the picture's own shape is drawn pixel for pixel; a stretched one
-        // is rasterised to cover and scaled when drawn.
+        // is rasterised to cover, then scaled to its size once, here, rather than at every
+        // draw.
         const float aspect = p.aspect > 0 ? p.aspect : 1;
         const float natural_height = static_cast<float>(width) / aspect;
         if (std::abs(natural_height - static_cast<float>(height)) <= 1) {
@@ -95,6 +106,7 @@ Raster rasterise(const Picture& p, int width, int height, bool flip_x, bool flip
         } else {
             const float cover = std::max(static_cast<float>(width), height * aspect);
             s = rasterise_svg(p.file, std::min(max_exact, static_cast<int>(std::ceil(cover))));
+            stretched = true;
         }
     }
     Raster out;
@@ -102,6 +114,7 @@ Raster rasterise(const Picture& p, int width, int height, bool flip_x, bool flip
     // between equal formats, and GPU renderers take this one natively.
     if (s && s->format->format != SDL_PIXELFORMAT_ARGB8888)
         s.reset(SDL_ConvertSurfaceFormat(s.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+    if (stretched) s = scaled(std::move(s), width, height);
     if (!s) {
         out.error = IMG_GetError();
         return out;

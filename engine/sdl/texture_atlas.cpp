@@ -98,7 +98,17 @@ CachedTexture to_cached_texture(SDL_Renderer* renderer, TextureAtlas* atlas, SDL
     if (atlas)
         if (auto placed = atlas->place(surface)) return std::move(*placed);
     CachedTexture own;
-    own.owned.reset(SDL_CreateTextureFromSurface(renderer, &surface));
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE)) {
+        // There a streaming texture's lock hands out its very pixels, which the painter
+        // copies into the frame itself.
+        own.owned.reset(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888,
+                                          SDL_TEXTUREACCESS_STREAMING, surface.w, surface.h));
+        if (own.owned && SDL_UpdateTexture(own.owned.get(), nullptr, surface.pixels, surface.pitch))
+            own.owned.reset();
+    } else {
+        own.owned.reset(SDL_CreateTextureFromSurface(renderer, &surface));
+    }
     if (!own.owned) return {};
     blend_linearly(own.owned.get());
     own.width = surface.w;

@@ -68,10 +68,7 @@ void price_tag::refresh() {
     }
     const std::string amount = Currency::currency(*value);
     text->text =
-        term.empty()
-            ? amount
-            : fill_placeholders(engine().localization().Get(term),
-                                {amount, Currency::currency(static_cast<int64_t>(vaccine_charge))});
+        term.empty() ? amount : fill_placeholders(engine().localization().Get(term), {amount});
 }
 
 }  // namespace game

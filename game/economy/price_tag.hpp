@@ -31,8 +31,7 @@ public:
     /// "vaccine_gold", "vaccine_drug" (a vaccine's coins or medicine) or "cookie" (a tier).
     std::string table;
     int32_t index = 0;  ///< the row of that table
-    /// A term whose "{0}" takes the figure ("{1}" a vaccine's generator charge); empty:
-    /// the figure alone.
+    /// A term whose "{0}" takes the figure; empty: the figure alone.
     std::string term;
 
     void OnEnable() override;

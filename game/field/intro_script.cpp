@@ -63,6 +63,8 @@ constexpr int last_page = 11;
 /// Screens wider than this get the wide story layout, and its reference resolution.
 constexpr float wide_screen_ratio = 1.9f;
 constexpr eng::Vec2 wide_story_resolution = {487.2f, 225};
+/// Seconds a page takes to pan across: about as long as it is read.
+constexpr float page_drift = 9;
 
 /// The next button grows in overshooting and shrinks away undershooting.
 eng::TweenSettings eased(eng::Ease ease) {
@@ -302,6 +304,29 @@ eng::Routine intro_script::IE_BTN_NextAnim() {
 
 void intro_script::show_page(int32_t page) {
     for (size_t i = 0; i < intro.size(); ++i) show(intro[i], static_cast<int32_t>(i) == page);
+    if (page >= 0 && static_cast<size_t>(page) < intro.size() && intro[static_cast<size_t>(page)])
+        drift_page(*intro[static_cast<size_t>(page)]);
+}
+
+void intro_script::drift_page(eng::Object& page) {
+    // The panoramas are three times the canvas wide, so a pan this short never shows an edge;
+    // moving (not scaling) keeps the pictures' rasters as they are.
+    const struct {
+        const char* layer;
+        float reach;  ///< canvas units either side
+    } layers[] = {{"backdrop", 14}, {"ground", 24}};
+    for (const auto& [name, reach] : layers) {
+        eng::Object* layer = page.Find(name);
+        auto* place = layer ? layer->GetComponent<eng::RectTransform>() : nullptr;
+        if (!place) continue;
+        scene().tweens().cancel(*layer);
+        const float home = drift_from_.try_emplace(layer, place->anchoredPosition.x).first->second;
+        place->anchoredPosition.x = home + reach;
+        scene().tweens().to(
+            *layer, [place] { return place->anchoredPosition.x; },
+            [place](float x) { place->anchoredPosition.x = x; }, home - reach, page_drift,
+            eased(eng::Ease::InOutSine));
+    }
 }
 
 void intro_script::slide_cover(float y, float seconds) {

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/assets_ref.hpp"
@@ -89,12 +90,15 @@ private:
     void load_game();
     void play_intro_sound(int index);
     void show_page(int32_t page);
+    /// Pans the shown page's backdrop and ground slowly across, the ground the further.
+    void drift_page(eng::Object& page);
     /// Slides the story cover's anchored y to `y` over `seconds`.
     void slide_cover(float y, float seconds);
     /// The height of the root canvas, in its units.
     float canvas_height() const;
 
     TitleLinks links_;
+    std::unordered_map<const eng::Object*, float> drift_from_;  ///< each layer's own place
 };
 
 }  // namespace game

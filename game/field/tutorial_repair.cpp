@@ -5,6 +5,7 @@
 
 #include "engine/core/object.hpp"
 #include "game/core/ids.hpp"
+#include "game/core/registry.hpp"
 #include "game/core/world_stats.hpp"
 #include "game/economy/inven_stats.hpp"
 #include "game/field/quest_stats.hpp"
@@ -50,7 +51,8 @@ void Tutorial_script::btn_repair_machine(int32_t a) {
 
 void Tutorial_script::btn_machine_upgrade_sub(int32_t a) {
     const Registry& r = registry_.get();
-    if (!r.complete || a < 0 || static_cast<size_t>(a) >= machine_onoff_arr.size()) return;
+    if (!r.complete) return;
+    if (a < 0 || static_cast<size_t>(a) >= machine_onoff_arr.size()) return;
     const int32_t material = machine_onoff_arr[static_cast<size_t>(a)].material_num;
     for (inven& slot : r.slots->inven_arr)
         if (holds(slot, material)) slot.item_num -= 1;
@@ -65,8 +67,8 @@ void Tutorial_script::AddTuto() {
 eng::Routine Tutorial_script::ShowDrinkBtn() {
     co_await eng::wait(drink_hint_seconds);
     if (btnAniGo) btnAniGo->SetActive(false);
-    const Registry& r = registry_.get();
-    if (r.complete && r.world->drinkbtn) r.world->drinkbtn->SetActive(true);
+    if (const Registry& r = registry_.get(); r.complete && r.world->drinkbtn)
+        r.world->drinkbtn->SetActive(true);
 }
 
 void world_stats::AddDrinkTuto() {

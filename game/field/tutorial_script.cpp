@@ -4,6 +4,7 @@
 
 #include "engine/core/object.hpp"
 #include "game/core/ids.hpp"
+#include "game/core/registry.hpp"
 #include "game/core/save_store.hpp"
 #include "game/core/singletone.hpp"
 #include "game/core/table_columns.hpp"
@@ -128,7 +129,9 @@ void Tutorial_script::check_tutorial() {
 }
 
 void Tutorial_script::apply_done_step(size_t q) {
-    world_stats& world = *registry_.get().world;
+    const Registry& r = registry_.get();
+    if (!r.complete) return;
+    world_stats& world = *r.world;
     switch (static_cast<int32_t>(q)) {
         case tutorial_step::coins:
             world.gold = std::max(world.gold, step3_coins);

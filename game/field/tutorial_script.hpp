@@ -87,7 +87,6 @@ private:
     void apply_done_step(size_t q);
     /// Makes step q the current one.
     void stand_at(size_t q);
-
     RegistryLink registry_{"Tutorial_script", {Entry::world, Entry::slots}};
 };
 

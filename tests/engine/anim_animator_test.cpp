@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/anim/animator.hpp"
+#include "engine/render/sprite_renderer.hpp"
 #include "support/test_engine.hpp"
 
 namespace eng::test {
@@ -226,6 +227,20 @@ TEST_F(AnimatorFixture, TracksMoveScalesAlphasAndChildrenOverTheLength) {
     EXPECT_TRUE(spark.active());
     t.frames(60);
     EXPECT_FLOAT_EQ(object.localScale.x, 3);  // held at the last key
+}
+
+TEST_F(AnimatorFixture, ARotationTrackTurnsAPictureOnGameTime) {
+    Object& sails = t.scene().CreateObject("sails", &object);
+    auto* turned = sails.AddComponent<SpriteRenderer>();
+    animate("anim/turn");
+    t.frames(15);  // a quarter of the turn
+    EXPECT_FLOAT_EQ(turned->rotation, 90);
+    t.engine.time().time_scale = 0;  // a paused game: the turn holds
+    t.frames(30);
+    EXPECT_FLOAT_EQ(turned->rotation, 90);
+    t.engine.time().time_scale = 1;
+    t.frames(15);
+    EXPECT_FLOAT_EQ(turned->rotation, 180);
 }
 
 TEST_F(AnimatorFixture, MissingControllerLeavesItInert) {

@@ -59,7 +59,7 @@ INSTANTIATE_TEST_SUITE_P(
                             "keys": [{"time": 0, "value": 1}]}]}]})",
                         "keys[0].value: expected [x, y] or [x, y, z]"},
         ControllerFault{"property",
-                        R"({"states": [{"name": "a", "tracks": [{"property": "rotation",
+                        R"({"states": [{"name": "a", "tracks": [{"property": "spin",
                             "keys": [{"time": 0, "value": 1}]}]}]})",
                         "tracks[0].property: expected localPosition"},
         ControllerFault{"behaviour",

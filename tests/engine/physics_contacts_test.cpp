@@ -154,14 +154,15 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The same meetings after both parties stood still for a second, long enough for the
 // bodies that may sleep to fall asleep: the contact still begins when one is moved onto the
-// other, by code or by its velocity, and ends when it is moved away.
+// other, by code (at once, or a step every frame as an animation moves it) or by its
+// velocity, and ends when it is moved away.
 struct LateMeeting {
     const char* name;
     Kind a;
     bool a_trigger;
     Kind b;
     bool b_trigger;
-    enum class Move { TeleportA, TeleportB, DriveB } move;
+    enum class Move { TeleportA, TeleportB, WalkA, DriveB } move;
     const char* seen;  // what `a` reports, "" for nothing
     friend void PrintTo(const LateMeeting& m, std::ostream* os) { *os << m.name; }
 };
@@ -189,6 +190,12 @@ TEST_P(PhysicsLateMeeting, SleepingPartiesStillMeetWhatIsMovedOntoThem) {
     if (m.move == Move::TeleportA) a.localPosition = {5.5f, 0, 0};
     if (m.move == Move::TeleportB) b.localPosition = {0.5f, 0, 0};
     if (m.move == Move::DriveB) b.GetComponent<Rigidbody2D>()->velocity = {-12, 0};
+    if (m.move == Move::WalkA)
+        for (int step = 1; step < 30; ++step) {
+            a.localPosition = {5.5f * static_cast<float>(step) / 30, 0, 0};
+            t.frames(1);
+        }
+    if (m.move == Move::WalkA) a.localPosition = {5.5f, 0, 0};
     t.frames(m.move == Move::DriveB ? 30 : 1);
     if (m.move == Move::DriveB) b.GetComponent<Rigidbody2D>()->velocity = {};
     EXPECT_EQ(seen(), m.seen);
@@ -202,6 +209,10 @@ INSTANTIATE_TEST_SUITE_P(
     PhysicsMatrix, PhysicsLateMeeting,
     ::testing::Values(LateMeeting{"trigger moved onto a still kinematic solid", Kind::None, true,
                                   Kind::Kinematic, false, LateMeeting::Move::TeleportA, "enter"},
+                      LateMeeting{"trigger walked onto a still kinematic solid", Kind::None, true,
+                                  Kind::Kinematic, false, LateMeeting::Move::WalkA, "enter"},
+                      LateMeeting{"trigger walked onto a still dynamic body", Kind::None, true,
+                                  Kind::Dynamic, false, LateMeeting::Move::WalkA, "enter"},
                       LateMeeting{"kinematic solid moved onto a trigger", Kind::None, true,
                                   Kind::Kinematic, false, LateMeeting::Move::TeleportB, "enter"},
                       LateMeeting{"kinematic solid driving into a trigger", Kind::None, true,

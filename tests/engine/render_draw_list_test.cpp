@@ -183,6 +183,7 @@ TEST_F(DrawListTest, TheFirstActiveCameraPlacesTheWorld) {
     mirrored.object().localPosition = {3, 0, 0};
     mirrored.object().localScale = {-2, 1, 1};
     mirrored.pivot = {0, 0};
+    mirrored.rotation = 30;
     sprite("far away").object().localPosition = {40, 0, 0};  // off screen
 
     const DrawList list = ui.draw();
@@ -192,6 +193,8 @@ TEST_F(DrawListTest, TheFirstActiveCameraPlacesTheWorld) {
     // Pivot at the lower left, mirrored: the picture extends two units to the left.
     EXPECT_EQ(list.commands[1].sprite.dst, (Rect{560, 540, 400, 200}));
     EXPECT_TRUE(list.commands[1].sprite.flip_x);
+    EXPECT_EQ(list.commands[0].sprite.rotation, 0);
+    EXPECT_EQ(list.commands[1].sprite.rotation, 30) << "turned about its rectangle's centre";
 
     cam.SetActive(false);  // the next camera takes over
     EXPECT_EQ(ui.draw().commands.size(), 0u);

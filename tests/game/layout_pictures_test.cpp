@@ -1,12 +1,13 @@
 // Layouts that slipped before, at the two common desktop sizes: the bank's savings amount
-// inside its card (and the bank under its keypad, to be looked at), the words on the counters',
-// the map's and the quest window's cards clear of the cards' dark rims, and the hero's cart clear
-// of the zombie as he comes home. The pictures go to $SCRAPHEART_SCREENSHOTS (default:
-// ./screenshots).
+// inside its card (and the bank under its keypad, to be looked at), the zombie at home clear
+// of the hero's cart, the shelter's settings button clear of its round window, and the words
+// on the counters', the map's and the quest window's cards clear of the cards' dark rims. The
+// pictures go to $SCRAPHEART_SCREENSHOTS (default: ./screenshots).
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <limits>
@@ -26,6 +27,7 @@
 #include "game/core/currency.hpp"
 #include "game/core/ids.hpp"
 #include "game/core/world_stats.hpp"
+#include "game/field/player.hpp"
 #include "game/field/quest_stats.hpp"
 #include "support/game_run.hpp"
 #include "support/rendered_main.hpp"
@@ -55,6 +57,24 @@ protected:
     /// twice, as a changed text is baked on the first pass.
     static void still(eng::ScreenSize size) {
         for (int i = 0; i < 2; ++i) renderer_->draw(*engine_->scene(), size);
+    }
+    /// The pixels of the frame that `o` changes: drawn with it and without it.
+    static std::vector<bool> drawn_by(eng::Object& o, eng::ScreenSize size) {
+        const bool was = o.active_self();
+        o.SetActive(true);
+        still(size);
+        std::vector<eng::Rgba8> with;
+        for (int y = 0; y < size.height; ++y)
+            for (int x = 0; x < size.width; ++x) with.push_back(renderer_->pixel(x, y));
+        o.SetActive(false);
+        still(size);
+        std::vector<bool> mask;
+        size_t i = 0;
+        for (int y = 0; y < size.height; ++y)
+            for (int x = 0; x < size.width; ++x, ++i)
+                mask.push_back(renderer_->pixel(x, y) != with[i]);
+        o.SetActive(was);
+        return mask;
     }
     inline static fs::path out_;
 };
@@ -130,6 +150,34 @@ TEST_F(LayoutPictures, TheSavingsAmountStaysInsideItsCard) {
         shot("bank_keypad", size);
     }
     w.ui_clear();
+    backend_->set_screen_size({1920, 1080});
+}
+
+TEST_F(LayoutPictures, AtHomeTheZombieSitsClearOfTheCartWhicheverWayHeFaces) {
+    player& hero = *engine_->scene()->FindComponent<player>();
+    eng::Object& zombie = at("/Town/Area22/Zombie");
+    eng::Object& cart = at("/Player/carts/cart_0");
+    for (const eng::ScreenSize size : kSizes) {
+        backend_->set_screen_size(size);
+        for (const float facing : {1.0f, -1.0f}) {
+            SCOPED_TRACE(std::to_string(size.width) +
+                         (facing > 0 ? " facing right" : " facing left"));
+            hero.move_spot(spot::home);
+            eng::Vec3 scale = hero.object().localScale;
+            scale.x = facing * std::fabs(scale.x);
+            hero.object().localScale = scale;
+            frames(3);
+            const std::vector<bool> her = drawn_by(zombie, size);
+            const std::vector<bool> its = drawn_by(cart, size);
+            ASSERT_TRUE(std::ranges::count(her, true) > 0) << "she is not on screen";
+            ASSERT_TRUE(std::ranges::count(its, true) > 0) << "the cart is not on screen";
+            int both = 0;
+            for (size_t i = 0; i < her.size(); ++i) both += her[i] && its[i];
+            EXPECT_EQ(both, 0) << "pixels of her and of the cart on one spot";
+            still(size);
+            shot(facing > 0 ? "home_right" : "home_left", size);
+        }
+    }
     backend_->set_screen_size({1920, 1080});
 }
 

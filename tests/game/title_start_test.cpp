@@ -1,5 +1,5 @@
-// The title's start: the six settings it loads for the main scene, and the story screen's fit
-// to wide screens with its buttons clear of every page's words.
+// The title's start: the six settings it loads for the main scene, the story screen's fit
+// to wide screens with its buttons clear of every page's words, and its pages' slow pan.
 
 #include <gtest/gtest.h>
 
@@ -161,6 +161,31 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& c) {
         return std::to_string(c.param.width) + "x" + std::to_string(c.param.height);
     });
+
+TEST(StoryPages, TheShownPagePansItsBackdropAndFurtherItsGround) {
+    test::GameRun run;
+    load_title(run);
+    auto& title = run.find<intro_script>();
+    const auto x = [&](const char* layer) {
+        return title.intro.back()
+            ->Find(layer)
+            ->GetComponent<eng::RectTransform>()
+            ->anchoredPosition.x;
+    };
+    const float backdrop_home = x("backdrop"), ground_home = x("ground");
+    title.pop_intro->SetActive(true);
+    title.btn_intro_skip();  // shows the last page at once, as a player's skip does
+    const float backdrop = x("backdrop") - backdrop_home, ground = x("ground") - ground_home;
+    EXPECT_GT(backdrop, 0);
+    EXPECT_GT(ground, backdrop) << "the nearer layer moves the further";
+    run.frames(60 * 10);  // past the pan: as far the other way
+    EXPECT_FLOAT_EQ(x("backdrop") - backdrop_home, -backdrop);
+    EXPECT_FLOAT_EQ(x("ground") - ground_home, -ground);
+    // Shown again, it pans again from the same start.
+    title.btn_intro_back();
+    title.btn_intro_skip();
+    EXPECT_FLOAT_EQ(x("backdrop") - backdrop_home, backdrop);
+}
 
 bool overlap(const eng::Rect& a, const eng::Rect& b) {
     return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;

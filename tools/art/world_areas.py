@@ -1411,18 +1411,22 @@ def scrap_wall(s, x0, x1, top_y):
         s.add(rect(x - 8, top_y - 90, 16, BASE - top_y + 100, s.k(WOOD_DARK), s.ol, s.sw * 0.6))
 
 
+SAILS = 480  # the side picture of the windmill's sails, its hub at the centre
+
+
 def windmill(s, x, base_y):
+    """The tower and its vane; the sails turn, so they are a side picture of their own
+    ("sails", SAILS square) whose centre goes on the hub at (x, base_y - 440)."""
     ol, sw = s.ol, s.sw
     s.add(polygon([(x - 70, BASE + 10), (x - 30, base_y - 420), (x + 30, base_y - 420), (x + 70, BASE + 10)], s.k(WOOD), ol, sw))
     s.add(path(f"M {x - 60} {BASE} L {x + 24} {base_y - 300} M {x + 60} {BASE} L {x - 24} {base_y - 300}", None, s.k(WOOD_DARK), 8))
     cy = base_y - 440
-    for i in range(4):
-        a = i * 90 + 20
-        b = group(rect(-18, -220, 36, 200, s.k("#f4e4c1"), ol, sw * 0.7) +
-                  rect(-18, -220, 36, 40, s.k("#e0604a"), None), f"translate({x} {cy}) rotate({a})")
-        s.add(b)
-    s.add(circle(x, cy, 30, s.k("#e0b04a"), ol, sw))
     s.add(polygon([(x + 40, cy - 10), (x + 160, cy - 40), (x + 160, cy + 20)], s.k("#5fa3c7"), ol, sw * 0.7))
+    c = SAILS / 2
+    sails = "".join(group(rect(-18, -220, 36, 200, s.k("#f4e4c1"), ol, sw * 0.7) +
+                          rect(-18, -220, 36, 40, s.k("#e0604a"), None), f"translate({c} {c}) rotate({i * 90 + 20})")
+                    for i in range(4))
+    s.sides["sails"] = (SAILS, SAILS, sails + circle(c, c, 30, s.k("#e0b04a"), ol, sw))
 
 
 def water_tank_town(s, x, base_y):
@@ -1717,6 +1721,15 @@ def mailbox(s, x):
 
 
 # ====================================================================== output
+DRIFT_W, DRIFT_H = 520, 240  # the drifting cloud, drawn over every open sky
+
+
+def drifting_cloud(P):
+    s = Scene(P, "drift", DRIFT_W, DRIFT_H)
+    cloud(s, DRIFT_W / 2, 150, 1.0, seeded("drift", "cloud"))
+    return s.parts()
+
+
 def write_all(nums):
     every = set(nums) >= set(AREAS)
     # a run over only some areas leaves the other areas' pictures in place
@@ -1728,8 +1741,15 @@ def write_all(nums):
             fn(s)
             defs, body = s.parts()
             folder.write(f"area{num:02d}_{P.name}", W, H, body, f"area {num}, {name} — {P.name}", defs)
+            for side, (w, h, part) in s.sides.items():
+                folder.write(f"area{num:02d}_{side}_{P.name}", w, h, part,
+                             f"area {num}, the moving part \"{side}\" of its panorama — {P.name}")
         g = world_grounds.ground(num)
         folder.write(f"area{num:02d}_ground", W, 240, g[1], f"area {num} ground strip — {world_grounds.NAMES[num]}", g[0])
+    for P in PHASES:
+        defs, body = drifting_cloud(P)
+        folder.write(f"cloud_{P.name}", DRIFT_W, DRIFT_H, body,
+                     f"a cloud that drifts over the open skies, apart from the panoramas — {P.name}", defs)
     if every:
         defs, body = world_grounds.deep_night_overlay()
         folder.write("deep_night_overlay", 1920, 1080, body,

@@ -25,6 +25,8 @@ class Scene(Drawing):
         self.rng = seeded(key, "layout")
         self.glow_id = self.gradient_radial([(0, LIGHT, 0.55), (0.45, LIGHT, 0.22), (1, LIGHT, 0)])
         self.glow_soft = self.gradient_radial([(0, "#fff3c4", 0.35), (1, "#fff3c4", 0)])
+        # Parts drawn apart from the panorama because they move: name -> (w, h, body).
+        self.sides = {}
 
     # ---- colours
     def k(self, c, depth=None):

@@ -28,6 +28,11 @@ ANIM_DIR = os.path.join(ROOT, "data", "animators")
 HERO_Y = 3.92            # the hero's object above his feet
 BACKDROP_Y = 4.17        # centre of the backdrops: covers every camera offset (0.18-0.32)
 BACKDROP_SCALE = 1.02
+# The drifting clouds: (height, seconds to cross, share of the way done at the start). They
+# cross from beyond one end of the panorama to beyond the other, where no camera sees them
+# start again, high above every roof.
+CLOUD_DRIFTS = [(8.5, 170, 0.3), (7.7, 230, 0.75)]
+CLOUD_REACH = 33
 GROUND_BOTTOM = -1.35    # the ground strip's lower edge, below the lowest screen bottom
 WALL_X = 22.5            # wall centres; their inner faces at 22
 LIMIT_INNER = 16.4       # camera-limit zones from here outwards
@@ -479,8 +484,39 @@ class Town:
 
     def area(self, area, extra):
         children = self.backdrops(area) + [self.spot_objects(area), self.passage_objects(area)]
+        if area != 22:  # the home is indoors
+            children.append(self.clouds(area))
         children += extra
         return {"objects": [obj(area_name(area), (AREA_X[area], 0), None, children)]}
+
+    def sails(self, area, hub):
+        """A panorama's turning sails (tools/art/world_areas.py draws them apart, their hub at
+        the centre of their picture, `hub` in panorama pixels): one per day phase, shown with
+        its backdrop, all turned by one animator so that they never part."""
+        pic = "areas/area%02d_sails_" % area_num(area)
+        path = area_path(area) + "/Sails"
+        self.evening.append(path + "/evening")
+        self.night.append(path + "/night")
+        x = (hub[0] - 2880) / 100 * BACKDROP_SCALE
+        y = BACKDROP_Y + (540 - hub[1]) / 100 * BACKDROP_SCALE
+        phases = [obj(p, None, [sprite(pic + p, "Background", 6 + i, (0.5, 0.5))], active=(i == 0))
+                  for i, p in enumerate(["day", "evening", "night"])]
+        return obj("Sails", (x, y), [animator("sails")], phases, scale=(BACKDROP_SCALE, BACKDROP_SCALE))
+
+    def clouds(self, area):
+        """Clouds drifting high over an open sky, in front of the panorama's own: each is one
+        picture per day phase, moved as one by its animator (CLOUD_DRIFTS)."""
+        path = area_path(area) + "/Clouds"
+        out = []
+        for k, (height, _, _) in enumerate(CLOUD_DRIFTS):
+            name = "Cloud_%d" % k
+            self.evening.append("%s/%s/evening" % (path, name))
+            self.night.append("%s/%s/night" % (path, name))
+            phases = [obj(p, None, [sprite("areas/cloud_" + p, "Background", 3 + i, (0.5, 0.5))],
+                          active=(i == 0)) for i, p in enumerate(["day", "evening", "night"])]
+            out.append(obj(name, (0, height), [animator("cloud_drift_%d" % k)], phases,
+                           scale=(BACKDROP_SCALE, BACKDROP_SCALE)))
+        return obj("Clouds", None, None, out)
 
     def town_area(self, area):
         extra = [self.tutorial_signs(STREET_SIGNS)] if area == 20 else []
@@ -490,6 +526,8 @@ class Town:
                      [self.person(area, n, p, x, left) for a, n, p, x, left in TOWNSPEOPLE if a == area] +
                      [self.person(area, n, p, x, left, talk=False)
                       for a, n, p, x, left in BYSTANDERS if a == area])]
+        if area == 20:
+            extra.append(self.sails(area, (1650, 260)))  # the windmill behind the scrap wall
         return self.area(area, extra)
 
     def field_area(self, area):
@@ -896,9 +934,9 @@ def controls():
     # world_stats.autoplayhint 0 to 2: how the swing is held, under the action button; an
     # auto-play period hides the two lines while the hero swings by himself.
     swing_hints = w("ActionHints", rect((-180, 38), (320, 70), BOTTOM_RIGHT), [], [
-        w("Hold", rect((0, 17), (320, 34)), text("", 22, term="main_hud_hold_swing")),
-        w("Keys", rect((0, -17), (320, 30)), text("", 20, color=[1, 0.96, 0.88, 0.8], bold=False,
-                                                  term="main_hud_swing_keys"))])
+        w("Hold", rect((0, 17), (320, 34)), text("", 22, term="main_hud_hold_swing", outline=3)),
+        w("Keys", rect((0, -17), (320, 30)), text("", 22, color=[1, 0.96, 0.88, 0.8], bold=False,
+                                                  term="main_hud_swing_keys", outline=3))])
     return [stick, action, swing_hints, hint] + fever_widgets()
 
 
@@ -1047,14 +1085,16 @@ def animators():
         "parameters": [{"name": "movestats", "type": "float"}, trigger("attack_0"), trigger("attack_1")],
         "entry": "idle",
         "states": [
-            {"name": "idle", "length": 1.2, "loop": True, "frames": ["hero/idle_0", "hero/idle_1"]},
+            # Standing, he breathes; the other states hold his figure at its own size.
+            {"name": "idle", "length": 1.2, "loop": True, "frames": ["hero/idle_0", "hero/idle_1"],
+             "tracks": [scale_keys((0, 1, 1), (0.6, 0.99, 1.015), (1.2, 1, 1))]},
             {"name": "walk", "length": 0.6, "loop": True,
-             "frames": ["hero/walk_%d" % i for i in range(4)]},
+             "frames": ["hero/walk_%d" % i for i in range(4)], "tracks": [scale_keys((0, 1, 1))]},
             # The swing's exit releases the swing lock.
             {"name": "attack_0", "length": 0.42, "frames": ["hero/attack_a_%d" % i for i in range(3)],
-             "behaviours": [{"type": "attack_endevent"}]},
+             "tracks": [scale_keys((0, 1, 1))], "behaviours": [{"type": "attack_endevent"}]},
             {"name": "attack_1", "length": 0.42, "frames": ["hero/attack_b_%d" % i for i in range(3)],
-             "behaviours": [{"type": "attack_endevent"}]}],
+             "tracks": [scale_keys((0, 1, 1))], "behaviours": [{"type": "attack_endevent"}]}],
         "transitions": [
             {"from": "idle", "to": "walk", "conditions": [{"parameter": "movestats", "greater": 0.5}]},
             {"from": "walk", "to": "idle", "conditions": [{"parameter": "movestats", "less": 0.5}]},
@@ -1089,6 +1129,18 @@ def animators():
     out["zombie_changing"] = {"states": [{"name": "cocoon", "length": 0.8, "loop": True,
                                           "frames": ["zombie/changing_0", "zombie/changing_1"],
                                           "tracks": [breathe(0.8, 0.035)]}]}
+    # A slow even turn, on game time like every animator: it holds while the game is paused.
+    out["sails"] = {"states": [{"name": "turn", "length": 12, "loop": True, "tracks": [
+        {"property": "rotation", "path": p, "keys": [{"time": 0, "value": 0}, {"time": 12, "value": 360}]}
+        for p in ("day", "evening", "night")]}]}
+    for k, (height, crossing, done) in enumerate(CLOUD_DRIFTS):
+        at = crossing * (1 - done)  # when it reaches the far end and starts again
+        x0 = -CLOUD_REACH + 2 * CLOUD_REACH * done
+        out["cloud_drift_%d" % k] = {"states": [{"name": "drift", "length": crossing, "loop": True, "tracks": [
+            {"property": "localPosition", "keys": [
+                {"time": 0, "value": [r(x0), height]}, {"time": r(at), "value": [CLOUD_REACH, height]},
+                {"time": r(at + 0.01), "value": [-CLOUD_REACH, height]},
+                {"time": crossing, "value": [r(x0), height]}]}]}]}
     out["townsperson"] = {"states": [{"name": "idle", "length": 2.6, "loop": True,
                                       "tracks": [breathe(2.6, 0.015)]}]}
     # The piles stand scaled up: their squash keeps that scale.

@@ -3,7 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "game/core/game_script.hpp"
 #include "game/core/ids.hpp"
@@ -11,6 +16,7 @@
 #include "game/economy/store_stats.hpp"
 #include "game/ui/ui_rate.hpp"
 #include "tests/game/support/game_run.hpp"
+#include "tests/game/support/source_dir.hpp"
 
 namespace game {
 namespace {
@@ -83,6 +89,26 @@ TEST(Registry, EntriesTheOwnerDoesNotNeedMayBeMissing) {
     EXPECT_EQ(r.tables.get(), &run.tables());
     EXPECT_FALSE(r.pools);
     EXPECT_EQ(run.logs_with(since, "registry"), 0);
+}
+
+// One way to the registry: a component that read the hub directly would crash where the
+// scene lacks an entry instead of naming it.
+TEST(Registry, OnlyTheRegistryReadsTheHub) {
+    const std::filesystem::path root = test::source_dir() / "game";
+    const std::vector<std::string> allowed = {"core/registry.hpp", "core/registry.cpp",
+                                              "core/game_script.cpp", "core/game_script.hpp"};
+    std::vector<std::string> readers;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
+        if (!entry.is_regular_file()) continue;
+        const std::string name = entry.path().lexically_relative(root).generic_string();
+        if (std::find(allowed.begin(), allowed.end(), name) != allowed.end()) continue;
+        std::ifstream in(entry.path());
+        std::stringstream text;
+        text << in.rdbuf();
+        if (text.str().find("h::script") != std::string::npos) readers.push_back(name);
+    }
+    EXPECT_TRUE(readers.empty()) << "read h::script instead of a RegistryLink: "
+                                 << ::testing::PrintToString(readers);
 }
 
 }  // namespace
