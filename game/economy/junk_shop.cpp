@@ -41,7 +41,6 @@ void count_sold(const Registry& r, bool skip_marked) {
     }
 }
 
-/// Sells what the valuation `value` counted, empties it with `clear`.
 /// A sale while the tutorial stands at its junk-shop step completes that step.
 void tutorial_sale(const Registry& r) {
     if (singletone::Instance().On_tutorial != tutorial_step::junk_sale) return;
@@ -49,6 +48,7 @@ void tutorial_sale(const Registry& r) {
     r.tutorial->complete_step(tutorial_step::junk_sale);
 }
 
+/// Sells what the valuation `value` counted, empties it with `clear`.
 template <class Value, class Clear>
 void sell_load(const Registry& r, Value value, Clear clear, bool skip_marked) {
     world_stats& world = *r.world;

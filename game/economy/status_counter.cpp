@@ -8,6 +8,7 @@
 #include "engine/text/localize.hpp"
 #include "engine/ui/text.hpp"
 #include "game/core/ids.hpp"
+#include "game/core/registry.hpp"
 #include "game/core/world_stats.hpp"
 #include "game/economy/store_stats.hpp"
 #include "game/field/player_stats.hpp"

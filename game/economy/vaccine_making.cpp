@@ -80,7 +80,10 @@ void store_stats::MakeVaccineAgain() {
     world.start_zombie_change(thisTargetVaccinNum);
     world.vaccine_effect_color(thisTargetVaccinNum);
     r.quests->quest_plus(22, 1);
-    if (closeBtn) closeBtn->SetActive(false);
+    // The shop's close button is held back only until the tutorial's step 7 is done; hidden
+    // after that, nothing would bring it back before the next paid vaccine.
+    if (r.tutorial->tutorial_arr[tutorial_step::home_ticket].tuto_completed != 1 && closeBtn)
+        closeBtn->SetActive(false);
     world.ui_exit_with_sound(screen::new_form);
 }
 

@@ -270,6 +270,7 @@ eng::Routine intro_script::IE_BTN_NextAnimStart() {
     co_await eng::wait(0.6);
 
     if (pages) pages->SetActive(true);
+    show_page(intro_num);  // the first page pans as every later one does
     slide_cover(0, 0.3f);
     FitStoryScreen();
     co_await eng::wait(0.7);

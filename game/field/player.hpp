@@ -123,11 +123,17 @@ private:
     void turn_and_walk(world_stats& world, const player_stats& stats, float movestats, float way);
     void feed_animators();
     void set_action(const world_stats& world, int32_t action);
+    /// The action of a door, a talk target or a passage he stands at.
+    void take_action_of(world_stats& world, const eng::Collider2D& zone);
     void meet(world_stats& world, const std::string& name);
     void show_bubble();
     eng::Routine check_auto_attack_soon();
     eng::Routine put_away_hitbox();
     RegistryLink registry_{"player", {Entry::world, Entry::hero_stats, Entry::slots}};
+
+    /// The doors, talk targets and passages he stands in, oldest first. Zones side by side
+    /// overlap: leaving one while still inside the next gives the next one's action back.
+    std::vector<eng::Ref<eng::Collider2D>> zones_;
 };
 
 }  // namespace game

@@ -34,11 +34,9 @@ void player::OnTriggerEnter2D(eng::Collider2D& other) {
     world_stats* world = r.world.get();
     const std::string& tag = other.tag();
     if (tag == "cameralimit") world->cameralimit_stats = 1;
-    if (tag == "npc") {
-        meet(*world, other.object().name());
-    } else if (tag == "spot") {
-        // The passage's own spot_icon_script tells where it leads.
-        set_action(*world, travel);
+    if (tag == "npc" || tag == "spot") {
+        zones_.emplace_back(&other);
+        take_action_of(*world, other);
     } else if (tag == "bullet") {
         world->effect_damage();
         const float def = r.hero_stats->player_def;
@@ -59,9 +57,23 @@ void player::OnTriggerExit2D(eng::Collider2D& other) {
     } else if (tag == "NPC_talk") {
         if (frame_talk) frame_talk->SetActive(false);
     } else if (tag != "coin") {
-        // Leaving anything else, a pile too, gives back the swing, wherever he still stands.
-        set_action(*world, swing);
+        // Leaving anything else, a pile too, gives back the swing, unless he still stands in
+        // a zone with an action of its own.
+        std::erase_if(zones_, [&other](const eng::Ref<eng::Collider2D>& zone) {
+            return !zone || zone.get() == &other;
+        });
+        if (zones_.empty())
+            set_action(*world, swing);
+        else
+            take_action_of(*world, *zones_.back());
     }
+}
+
+void player::take_action_of(world_stats& world, const eng::Collider2D& zone) {
+    if (zone.tag() == "npc")
+        meet(world, zone.object().name());
+    else
+        set_action(world, travel);  // the passage's own spot_icon_script tells where it leads
 }
 
 void player::set_action(const world_stats& world, int32_t action) {

@@ -20,6 +20,7 @@
 #include "engine/backend/headless_backend.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/core/scene.hpp"
+#include "engine/physics/rigidbody2d.hpp"
 #include "engine/sdl/offscreen_renderer.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/rect_transform.hpp"
@@ -259,6 +260,40 @@ TEST_F(LayoutPictures, WordsOnCardsStayClearOfTheCardsRims) {
         }
     }
     w.ui_clear();
+    backend_->set_screen_size({1920, 1080});
+}
+
+TEST_F(LayoutPictures, InTheShelterTheSettingsButtonStaysClearOfTheBuildings) {
+    player& hero = *engine_->scene()->FindComponent<player>();
+    eng::Object& buildings = at("/Town/Area21/Buildings");
+    std::vector<float> stands;  // where he stands to talk to someone, and where he wakes
+    for (const char* group : {"/Town/Area21/Buildings", "/Town/Area21/Townspeople"})
+        for (const auto& o : at(group).children())
+            if (o->tag() == "npc") stands.push_back(o->position().x);
+    stands.push_back(at("/Town/Area21/Spots/spot_23").position().x);
+    ASSERT_GE(stands.size(), 8u);
+    for (const eng::ScreenSize size : kSizes) {
+        backend_->set_screen_size(size);
+        hero.move_spot(spot::shelter_morning);
+        for (const float x : stands) {
+            SCOPED_TRACE(std::to_string(size.width) + " at x " + std::to_string(x));
+            hero.player_object_one->localPosition.x = x;
+            hero.rb2d->velocity = {};
+            frames(3);
+            const eng::Rect button = on_screen(at("/HUD/Menu/Settings"));
+            const std::vector<bool> art = drawn_by(buildings, size);
+            int under = 0;
+            for (int y = std::max(0, static_cast<int>(button.y));
+                 y < std::min(size.height, static_cast<int>(button.y + button.h)); ++y)
+                for (int bx = std::max(0, static_cast<int>(button.x));
+                     bx < std::min(size.width, static_cast<int>(button.x + button.w)); ++bx)
+                    under += art[static_cast<size_t>(y) * size.width + bx];
+            EXPECT_EQ(under, 0) << "the settings button lies on a building";
+        }
+        hero.player_object_one->localPosition.x = stands.back();
+        frames(3);
+        shot("shelter", size);
+    }
     backend_->set_screen_size({1920, 1080});
 }
 

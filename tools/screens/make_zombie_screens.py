@@ -153,14 +153,14 @@ def new_form():
         ribbon("main_newform_text"),
         node("content", [{"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1],
                           "anchoredPosition": [0.0, -35.0], "sizeDelta": [-140, -190]}], [
-            node("picture", [rect((0, 40), (300, 330)), {"type": "ZombieLook", "group": 0, "form": 0}]),
-            node("name", [rect((0, 30), (700, 54), (0.5, 0), (0.5, 0))] + text(40, bold=True)),
+            node("picture", [rect((0, 60), (280, 300)), {"type": "ZombieLook", "group": 0, "form": 0}]),
+            node("name", [rect((0, 70), (700, 54), (0.5, 0), (0.5, 0))] + text(40, bold=True)),
             node("new", [rect((-250, 150), (200, 70)), image("ui/badge_new")], [
                 node("label", [rect(stretch=True)] + text(30, color=[1, 1, 1, 1],
                                                           term="main_newform_title", bold=True))],
                  active=False)]),
         # the same vaccine once more, for an advertisement
-        node("again", [rect((0, 12), (400, 72), (0.5, 0), (0.5, 0)), image("ui/button_secondary", hit=True),
+        node("again", [rect((0, 40), (400, 72), (0.5, 0), (0.5, 0)), image("ui/button_secondary", hit=True),
                        {"type": "Button", "onClick": [{"target": "/Shops", "op": "WatchAndToVaccin", "args": []}]}], [
             node("label", [rect(stretch=True)] + text(28, color=[1, 0.96, 0.88, 1], term="main_newform_again",
                                                       bold=True))]),

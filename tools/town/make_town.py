@@ -165,7 +165,14 @@ FIXED_SPOTS = {
     (21, "bunk"): 23,    # the morning after a night in the shelter
     (22, "none"): 0,     # "no passage": never travelled to; in the room, should it ever be
 }
-NAMED_SPOT_X = {(22, "room"): -15.0, (20, "centre"): 0.0, (21, "bunk"): 10.5, (22, "none"): -15.4}
+# Home: she sits in the middle of the room's rug (x = 1200 of the 5760-pixel ground strip,
+# tools/art/world_grounds.py), and the room spot, where the hero lands at home, lies far
+# enough to her right that the cart he pulls, behind him whichever way he faces, never
+# covers her; her feeding station stands just past the cart's reach on the other side.
+ZOMBIE_X = round((1200 - 2880) / 100 * BACKDROP_SCALE, 2)
+ROOM_SPOT_X = -12.8
+FEEDER_X = -8.2
+NAMED_SPOT_X = {(22, "room"): ROOM_SPOT_X, (20, "centre"): 0.0, (21, "bunk"): 10.5, (22, "none"): -15.4}
 SPOT_COUNT = 84
 
 # Buildings: (area, talk-target name, x); they stand on the kerb behind the walkway.
@@ -248,7 +255,7 @@ FIELD = {
 # The tutorial's signs (x, the arrow's foot): over the practice pile, the three wrecks, the
 # vaccine machine, the zombie's board, the way out and the junk shop.
 HOME_SIGNS = [("Sign_0_pile", 1.6, 1.9), ("Sign_1_generator", 13.6, 3.4), ("Sign_2_drug", 10.7, 4.0),
-              ("Sign_3_gold", 7.6, 4.8), ("Sign_4_vaccine", -5.0, 3.9), ("Sign_4_wait", -13.0, 4.3),
+              ("Sign_3_gold", 7.6, 4.8), ("Sign_4_vaccine", -5.0, 3.9), ("Sign_4_wait", ZOMBIE_X, 4.3),
               ("Sign_6_way_out", 19.6, 5.0)]
 STREET_SIGNS = [("Sign_6_junk_shop", -13.6, 5.8)]
 
@@ -548,8 +555,8 @@ class Town:
         extra = [
             obj("icon_in_sleep", (-20.0, 0.2), [sprite("town/icon_in_sleep", "Props", 0),
                                                 zone(2.4, 0.2)], tag="npc"),
-            self.zombie(-13.0),
-            self.talk_machine("box_machine_zombie", -9.0, s),
+            self.zombie(ZOMBIE_X),
+            self.talk_machine("box_machine_zombie", FEEDER_X, s),
             self.talk_machine("box_machine_vaccine", -5.0, s),
             self.tutorial_pile(1.6),
             self.talk_machine("box_machine_help", 4.3, s),
@@ -854,12 +861,21 @@ def money():
 
 def menu():
     # each button opens its screen (data/scenes/main/screens/README.md); 18 leads to the settings page.
-    # The diary comes last: it stays hidden until the tutorial reaches it, and leaves no gap.
+    # The others stand in a column down the right edge; the diary comes last: it stays hidden
+    # until the tutorial reaches it, and leaves no gap. The settings button stands in the top
+    # row, left of the counters, over the sky: in the column it lay on the shelter's round
+    # sign while the hero shops at the stall.
     buttons = [("Bag", "hud/icon_bag", 14), ("Quests", "hud/icon_quest", 13), ("Hero", "hud/icon_stats", 19),
                ("Settings", "hud/icon_settings", 18), ("Diary", "hud/icon_diary", 25)]
     k = 0.7
     out = []
-    for i, (name, icon, screen) in enumerate(buttons):
+    column = 0
+    for name, icon, screen in buttons:
+        if name == "Settings":
+            place = rect((-300 / k, -130 / k), (120, 120), (1, 1), (1, 1))
+        else:
+            i, column = column, column + 1
+            place = rect((-30 / k, -200 / k - 136 * i), (120, 120), (1, 1), (1, 1))
         children = [w("Icon", rect((0, 6), (96, 96)), [image(icon)])]
         if name in ("Diary", "Quests"):
             # the diary's new-form badge; the quests' badge of a waiting reward
@@ -868,8 +884,7 @@ def menu():
         if name == "Hero":   # player_stats.icon_levelup: a skill step can be paid
             children.append(w("LevelUp", rect((-8, -8), (48, 48), (1, 1), (0.5, 0.5)), [image("ui/badge_new")],
                               active=False))
-        out.append(w(name, rect((-30 / k, -200 / k - 136 * i), (120, 120), (1, 1), (1, 1)),
-                     [image("ui/button_icon", target=True), open_screen_button(screen)], children))
+        out.append(w(name, place, [image("ui/button_icon", target=True), open_screen_button(screen)], children))
         if name == "Diary":   # the tutorial's sign at the diary, left of its button
             out.append(pointer("Sign_5_diary", "ui/arrow_right",
                                rect((-30 / k - 140, -200 / k - 136 * i - 60), (100, 100), (1, 1), (1, 0.5))))
@@ -882,23 +897,28 @@ def pointer(name, picture, rect_):
 
 
 def tutorial_panel():
-    """The tutorial's step panel: the eight steps with their done marks, and under them the
-    current step's words (each step's guide, shown while it is the current one)."""
-    rows = [w("Step_%d" % i, rect((24, -70 - 42 * i), (452, 40), CORNER, (0, 1)), [], [
-        w("Done", rect((0, 0), (36, 36), (0, 0.5), (0, 0.5)), [image("ui/check")], active=False),
-        w("Title", rect((46, 0), (406, 40), (0, 0.5), (0, 0.5)),
-          text("", 24, "MiddleLeft", term="tutorial_title_%d" % i)),
+    """The tutorial's step panel, between the status and the mini-map: the eight steps with
+    their done marks. Under the hero, the current step's words (each step's guide, shown
+    while it is the current one); so nothing of it covers the world where the signs stand."""
+    rows = [w("Step_%d" % i, rect((16, -36 - 28 * i), (400, 28), CORNER, (0, 1)), [], [
+        w("Done", rect((0, 0), (24, 24), (0, 0.5), (0, 0.5)), [image("ui/check")], active=False),
+        w("Title", rect((32, 0), (368, 28), (0, 0.5), (0, 0.5)),
+          text("", 22, "MiddleLeft", term="tutorial_title_%d" % i)),
     ]) for i in range(8)]
+    title = w("Title", rect((16, -2), (400, 34), CORNER, (0, 1)),
+              text("", 24, "MiddleLeft", color=[1, 0.85, 0.2, 1], term="tutorial_panel_title"))
     plans = []
     for i in range(8):
-        words = text("", 22, "MiddleLeft", color=INK, bold=False, term="tutorial_plan_%d" % i)
+        # ringed in ink: the coloured key words read on the cream inset, the rest stays bare
+        words = text("", 24, "MiddleLeft", color=INK, bold=False, term="tutorial_plan_%d" % i, outline=2)
         words[0]["wrap"] = True
-        plans.append(w("Plan_%d" % i, rect((0, 16), (468, 160), BOTTOM, (0.5, 0)), [image("ui/inset")],
-                       [w("Text", rect((0, 0), (440, 140)), words)], active=False))
-    title = w("Title", rect((0, -12), (460, 48), TOP, (0.5, 1)),
-              text("", 30, color=[1, 0.85, 0.2, 1], term="tutorial_panel_title"))
-    return w("Tutorial", rect((-150, -190), (500, 620), TOP_RIGHT, (1, 1)), [image("ui/notice_banner")],
-             [title] + rows + plans, active=False)
+        plans.append(w("Plan_%d" % i, rect(stretch=True), [image("ui/inset")],
+                       [w("Text", rect((0, 0), (744, 100)), words)], active=False))
+    # The words stand right of the stick, 14 above the bottom, placed from the panel's corner
+    # so that the group keeps its size on every screen width.
+    words_at = w("Plans", rect((340, -(1080 - 296 - 14)), (780, 112), CORNER, (0, 0)), [], plans)
+    return w("Tutorial", rect((20, -296), (432, 262), TOP_LEFT, (0, 1)), [image(color=[0.2, 0.13, 0.1, 0.78])],
+             [title] + rows + [words_at], active=False)
 
 
 def tutorial_widgets():
@@ -911,7 +931,7 @@ def tutorial_widgets():
     drink_hint["children"][1]["active"] = True
     return [tutorial_panel(),
             pointer("Sign_7_map", "ui/arrow_left", rect((316, -640), (100, 100), TOP_LEFT, (0, 0.5))),
-            pointer("ActionPointer", "ui/arrow_down", rect((-180, 350), (110, 110), BOTTOM_RIGHT)),
+            pointer("ActionPointer", "ui/arrow_right", rect((-340, 180), (100, 100), BOTTOM_RIGHT)),
             drink_hint]
 
 
@@ -1032,7 +1052,7 @@ def land_buildings():
           text("Finish now", 24, "MiddleLeft", term="main_hud_speedup")),
         w("Text (1)", rect((110, -18), (220, 40), (0, 0.5), (0, 0.5)), text("1", 30, "MiddleLeft")),
     ], active=False)
-    home = AREA_X[22] - 13.0
+    home = AREA_X[22] + ZOMBIE_X
     canvas = obj("Canvas", (home, 2.95), [
         {"type": "RectTransform", "sizeDelta": [700, 500], "pivot": [0.5, 0.5]},
         {"type": "Canvas", "renderMode": "WorldSpace", "sortingLayer": "Overlay"}],
@@ -1279,8 +1299,8 @@ def links(town, looks):
                   area_path(20) + "/TutorialSigns/Sign_6_junk_shop", hud + "Sign_7_map"]
     tutorial = {
         "tutorial_frame_object": hud + "Tutorial",
-        "tutorial_arr": [{"tuto_object": panel + "Plan_%d" % i, "plan_title": panel + "Step_%d/Title" % i,
-                          "plan": panel + "Plan_%d/Text" % i, "complete_bar": panel + "Step_%d/Done" % i,
+        "tutorial_arr": [{"tuto_object": panel + "Plans/Plan_%d" % i, "plan_title": panel + "Step_%d/Title" % i,
+                          "plan": panel + "Plans/Plan_%d/Text" % i, "complete_bar": panel + "Step_%d/Done" % i,
                           "sign_object": step_signs[i]} for i in range(8)],
         "machine_onoff_arr": [
             {"broken_machine": home + "/Machine_%s/broken" % n, "repaired_machine": [home + "/Machine_%s/working" % n]}

@@ -73,6 +73,37 @@ TEST_F(HeroContacts, ATalkTargetGivesTheButtonItsScreen) {
     }
 }
 
+// Zones side by side overlap, and within one step the physics may report the next one's
+// begin before or after the last one's end: either way the button keeps the zone he still
+// stands in, and swings only once he has left them all.
+TEST_F(HeroContacts, OverlappingZonesKeepTheActionOfTheOneHeStillStandsIn) {
+    singletone::Instance().On_tutorial = 8;
+    const auto zone = [this](const char* path) -> eng::Collider2D& {
+        return *at(path).GetComponent<eng::BoxCollider2D>();
+    };
+    eng::Collider2D& bank = zone("/Town/Area20/Buildings/04_bank_h");
+    eng::Collider2D& store = zone("/Town/Area20/Buildings/10_store_h");
+    for (const bool end_first : {false, true}) {
+        SCOPED_TRACE(end_first ? "the bank's end reported first" : "the store's begin first");
+        stand_clear();
+        hero().OnTriggerEnter2D(bank);
+        ASSERT_EQ(hero().coll_num, screen::bank);
+        if (end_first) hero().OnTriggerExit2D(bank);
+        hero().OnTriggerEnter2D(store);
+        if (!end_first) hero().OnTriggerExit2D(bank);
+        EXPECT_EQ(hero().coll, 1);
+        EXPECT_EQ(hero().coll_num, screen::store);
+        EXPECT_EQ(action_icon(), talk_icon);
+        // Leaving a zone he did not count (a pile, a machine's body) keeps it too.
+        hero().OnTriggerExit2D(zone("/Town/Area22/Machine_generator/working"));
+        EXPECT_EQ(hero().coll_num, screen::store);
+        EXPECT_EQ(action_icon(), talk_icon);
+        hero().OnTriggerExit2D(store);
+        EXPECT_EQ(hero().coll, 0);
+        EXPECT_EQ(action_icon(), swing_icon);
+    }
+}
+
 TEST_F(HeroContacts, ANameMissingFromTheTableKeepsThePreviousScreen) {
     stand_at("/Town/Area20/Buildings/04_bank_h");
     stand_clear();
@@ -83,7 +114,9 @@ TEST_F(HeroContacts, ANameMissingFromTheTableKeepsThePreviousScreen) {
     EXPECT_EQ(hero().coll_num, screen::bank);
 }
 
-TEST_F(HeroContacts, LeavingAPileInsideATalkZoneGivesBackTheSwing) {
+// Out of a pile's zone but still at the bank, the button stays the bank's: he stands at its
+// door, and pressing it must open it.
+TEST_F(HeroContacts, LeavingAPileInsideATalkZoneKeepsTheTalk) {
     const eng::Object& bank = at("/Town/Area20/Buildings/04_bank_h");
     eng::Object& pile = at("/Town/Area00/Field/pile_19_0");
     stand_at("/Town/Area20/Buildings/04_bank_h");
@@ -92,6 +125,10 @@ TEST_F(HeroContacts, LeavingAPileInsideATalkZoneGivesBackTheSwing) {
     EXPECT_EQ(hero().coll, 1);
     pile.set_position({bank.position().x + 6, pile.position().y, 0});  // he is out of its zone
     run.frames(2);
+    EXPECT_EQ(hero().coll, 1);
+    EXPECT_EQ(hero().coll_num, screen::bank);
+    EXPECT_EQ(action_icon(), talk_icon);
+    stand_clear();
     EXPECT_EQ(hero().coll, 0);
     EXPECT_EQ(action_icon(), swing_icon);
 }

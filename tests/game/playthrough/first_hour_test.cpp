@@ -185,6 +185,135 @@ void title_to_welcome(Player& p, const Language& language) {
 void break_the_practice_pile(Player& p) {
     p.walk(1, "/Town/Area22/Tutorial_pile/hp.visible", true);
     p.hold_action("/Town/Area22/Tutorial_pile.active", false);
+    EXPECT_EQ(p.get("singletone.On_tutorial"), 1);
+}
+
+/// Steps 1 to 3: the generator, the medicine machine and the coin machine, each repaired in
+/// the dialog its wreck opens, with a piece of the junk the pile gave.
+void repair_the_machines(Player& p) {
+    struct Wreck {
+        const char* collider;   ///< where the action button opens its repair dialog
+        const char* sub_panel;  ///< the dialog's part for this machine
+    };
+    const Wreck wrecks[] = {
+        {"/Town/Area22/Machine_generator/broken/repair_ZHP_col", "sub_10_repair_zhp"},
+        {"/Town/Area22/Machine_drug/broken/repair_drug_col", "sub_09_repair_drug"},
+        {"/Town/Area22/Machine_gold/broken/repair_gold_col", "sub_08_repair_gold"},
+    };
+    const std::string dialog = "/ScreenUI/SubUI/repair/frame/content/";
+    int step = 1;
+    for (const Wreck& wreck : wrecks) {
+        SCOPED_TRACE(wreck.sub_panel);
+        ASSERT_EQ(p.get(std::string(wreck.collider) + ".visible"), true);
+        const bool on_the_right =
+            p.get(std::string(wreck.collider) + ".position")[0].get<double>() >
+            p.get("/Player.position")[0].get<double>();
+        p.walk(on_the_right ? 1 : -1, dialog + wreck.sub_panel + ".active", true);
+        p.press_action();
+        p.wait_for("/ScreenUI/SubUI/repair.visible", true);
+        p.click(dialog + wreck.sub_panel + "/repair");
+        EXPECT_EQ(p.get("/ScreenUI/SubUI/repair.visible"), false);
+        EXPECT_EQ(p.get("singletone.On_tutorial"), ++step);
+    }
+    EXPECT_EQ(p.get("Tutorial_script.repair_machine"), json::array({1, 1, 1}));
+    EXPECT_GE(p.get("world_stats.gold").get<int64_t>(), 15000);
+    EXPECT_GE(p.get("world_stats.drug").get<int64_t>(), 200);
+}
+
+/// Step 4: a vaccine from the vaccine machine, and her change to its end.
+void first_change(Player& p) {
+    p.walk(-1, "player.coll_num", 30);
+    p.press_action();
+    p.wait_for("/ScreenUI/SubUI/machine_vaccine.visible", true);
+    p.click("/ScreenUI/SubUI/machine_vaccine/frame/vaccine/kinds/kind_0");
+    p.click("/ScreenUI/SubUI/machine_vaccine/frame/vaccine/make");
+    EXPECT_EQ(p.get("world_stats.zombie_change_ing"), 1);
+    p.wait_for("/ScreenUI/SubUI/new_form.visible", true, 11 * 60);
+    p.click("/ScreenUI/SubUI/new_form/frame/close");
+    EXPECT_EQ(p.get("singletone.On_tutorial"), 5);
+}
+
+/// Step 5: her diary, from its new button; it opens the way out of the house.
+void open_the_diary(Player& p) {
+    p.click("/HUD/Menu/Diary");
+    EXPECT_EQ(p.get("singletone.On_tutorial"), 6);
+    p.click("/ScreenUI/SubUI/diary/frame/close");
+}
+
+/// Through the way out on the right of the yard, to the street.
+void out_to_the_street(Player& p) {
+    p.walk(1, "player.coll", 2);  // the action button turns into "travel"
+    p.press_action();
+    EXPECT_EQ(p.get("world_stats.playerGPS"), 20);
+}
+
+/// Step 6: the junk shop in the street buys the cart's load.
+void sell_at_the_junk_shop(Player& p) {
+    out_to_the_street(p);
+    p.walk(1, "player.coll_num", 17);
+    p.press_action();
+    p.wait_for("/ScreenUI/SubUI/junk_shop.visible", true);
+    const int64_t coins = p.get("world_stats.gold").get<int64_t>();
+    p.click("/ScreenUI/SubUI/junk_shop/frame/content/sell_all");
+    EXPECT_GT(p.get("world_stats.gold").get<int64_t>(), coins + 1000)
+        << "the sale and the step's 1000";
+    EXPECT_EQ(p.get("singletone.On_tutorial"), 7);
+    p.click("/ScreenUI/SubUI/junk_shop/frame/close");
+}
+
+/// Step 7: the map, from the mini-map, and its home ticket; the finished screen.
+void ticket_home(Player& p) {
+    p.click("/HUD/Map");
+    p.click("/ScreenUI/SubUI/map/frame/content/home");
+    EXPECT_EQ(p.get("world_stats.playerGPS"), 22);
+    p.wait_for("/ScreenUI/SubUI/tutorial_done.visible", true);
+    p.click("/ScreenUI/SubUI/tutorial_done/frame/ok");
+    EXPECT_EQ(p.get("singletone.On_tutorial"), 8);
+    EXPECT_EQ(p.get("singletone.first_time"), 1);
+}
+
+/// A free day: out through the street and the shelter to the scrapyard, where a held swing
+/// on the walk breaks the first junk pile into the empty cart.
+void a_free_day(Player& p) {
+    out_to_the_street(p);
+    for (const int area : {21, 0}) {
+        p.walk(1, "world_stats.playerGPS_target", area);
+        p.walk(1, "player.coll", 2);
+        p.press_action();
+        EXPECT_EQ(p.get("world_stats.playerGPS"), area);
+    }
+    ASSERT_EQ(p.get("inven_stats.inven_arr[0].stats"), 0) << "the junk shop bought everything";
+    p.ask({{"op", "action"}, {"held", true}});
+    p.walk(1, "inven_stats.inven_arr[0].stats", 1);
+    p.ask({{"op", "action"}, {"held", false}});
+}
+
+/// The next start: straight into the game, the tutorial over and stored.
+void next_start(Player& p, int64_t coins) {
+    p.wait_for("/Canvas/Splash.visible", false);
+    EXPECT_EQ(p.stored("PlayerGold"), std::to_string(coins));
+    p.ask({{"op", "click"}, {"object", "/Canvas/Intro/menu/btn_game_start"}});
+    EXPECT_EQ(p.get("/Canvas/pop_intro.visible"), false) << "no story the second time";
+    EXPECT_EQ(p.get("/Canvas/pop_loading.visible"), true);
+    p.wait_for("world_stats.day", 2);  // every start is a new day
+    p.frames(2);                       // the start-up's last steps
+    EXPECT_EQ(p.get("/ScreenUI/SubUI/welcome.visible"), false);
+    EXPECT_EQ(p.get("/HUD/Tutorial.visible"), false) << "the step panel is gone";
+    EXPECT_EQ(p.get("singletone.On_tutorial"), 8);
+    EXPECT_EQ(p.get("singletone.first_time"), 1);
+    EXPECT_EQ(p.stored("On_tutorial_v2"), "8");
+    EXPECT_EQ(p.stored("first_time"), "1");
+    EXPECT_EQ(p.stored("Tuto_completed"), "1,1,1,1,1,1,1,1");
+    EXPECT_EQ(p.stored("Repair_machine"), "1,1,1");
+    EXPECT_GE(p.get("world_stats.gold").get<int64_t>(), coins) << "the coin machine pays on";
+    EXPECT_EQ(p.get("Tutorial_script.repair_machine"), json::array({1, 1, 1}));
+    for (const char* machine : {"Machine_gold", "Machine_drug", "Machine_generator"}) {
+        const std::string at = std::string("/Town/Area22/") + machine;
+        EXPECT_EQ(p.get(at + "/working.visible"), true) << machine;
+        EXPECT_EQ(p.get(at + "/broken.visible"), false) << machine;
+    }
+    EXPECT_EQ(p.get("/HUD/Menu/Diary.visible"), true);
+    EXPECT_EQ(p.get("/Town/Area22/Passages/gooutGo.visible"), true) << "the way out stays open";
 }
 
 TEST(FirstHour, ANewPlayerGoesThroughByPlayerInputAlone) {
@@ -193,10 +322,31 @@ TEST(FirstHour, ANewPlayerGoesThroughByPlayerInputAlone) {
         SCOPED_TRACE(language.name);
         test::GameRun run;
         run.engine().load_scene("title");
-        Player p(run, language.chinese);
+        int64_t coins = 0;
         try {
+            Player p(run, language.chinese);
             title_to_welcome(p, language);
             break_the_practice_pile(p);
+            repair_the_machines(p);
+            first_change(p);
+            open_the_diary(p);
+            sell_at_the_junk_shop(p);
+            ticket_home(p);
+            a_free_day(p);
+            coins = p.get("world_stats.gold").get<int64_t>();
+            p.ask({{"op", "quit"}});
+        } catch (const std::exception& e) {
+            ADD_FAILURE() << e.what();
+            continue;
+        }
+        // The next start, as a new process: the settings singleton begins anew.
+        test::reset_settings();
+        run.open();
+        run.engine().load_scene("title");
+        try {
+            Player p(run, language.chinese);
+            p.language_chosen();
+            next_start(p, coins);
         } catch (const std::exception& e) {
             ADD_FAILURE() << e.what();
         }

@@ -9,6 +9,7 @@
 #include "engine/core/object.hpp"
 #include "engine/core/scene.hpp"
 #include "game/core/ids.hpp"
+#include "game/economy/store_stats.hpp"
 #include "game/field/quest_stats.hpp"
 #include "tests/game/support/game_run.hpp"
 
@@ -189,6 +190,29 @@ TEST_F(TutorialCheck, TheDrinkHintGivesWayToTheDrinkButtonAfterThreeSeconds) {
     run.frames(2);
     EXPECT_FALSE(tuto().btnAniGo->active_self());
     EXPECT_TRUE(world().drinkbtn->active_self());
+}
+
+TEST_F(TutorialCheck, TheFirstChangeLeadsFromTheVaccineToTheDiary) {
+    mark_done(tutorial_step::coins);
+    tuto().check_tutorial();
+    ASSERT_EQ(step(), tutorial_step::first_change);
+    const tutorial& s = tuto().tutorial_arr[tutorial_step::first_change];
+    ASSERT_TRUE(s.sign_object->active_self());
+    ASSERT_FALSE(s.otherUseObject->active_self());
+    world().generator = 400;
+    store_stats& shops = run.find<store_stats>();
+    shops.click_target_vaccine(0);
+    shops.make_vaccine();
+    ASSERT_EQ(world().zombie_change_ing, 1);
+    EXPECT_FALSE(s.sign_object->active_self());
+    EXPECT_TRUE(s.otherUseObject->active_self());  // wait for her change
+    world().zombie_change_time = 0;
+    run.frames(70);
+    EXPECT_EQ(world().zombie_change_ing, 0);
+    EXPECT_EQ(step(), tutorial_step::diary);
+    EXPECT_FALSE(s.otherUseObject->active_self());
+    EXPECT_TRUE(world().tujianGo->active_self());
+    EXPECT_TRUE(tuto().tutorial_arr[tutorial_step::diary].sign_object->active_self());
 }
 
 }  // namespace
