@@ -3,6 +3,8 @@
 // the console. Widgets and game code read it; nobody reads devices directly.
 
 #include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/math.hpp"
@@ -50,6 +52,13 @@ public:
     bool submit_pressed() const { return submit_pressed_; }
     void press_submit() { submit_pressed_ = true; }
 
+    /// The text typed this frame (UTF-8), and how many times the erase key (Backspace) went
+    /// down; a focused text field takes them.
+    const std::string& typed() const { return typed_; }
+    void type_text(std::string_view text) { typed_ += text; }
+    int erased() const { return erased_; }
+    void press_erase() { ++erased_; }
+
     const std::vector<PointerEvent>& pointer_events() const { return pointer_events_; }
     void add_pointer_event(PointerEvent e) { pointer_events_.push_back(e); }
 
@@ -60,6 +69,8 @@ public:
         screenshot_pressed_ = false;
         focus_step_ = 0;
         submit_pressed_ = false;
+        typed_.clear();
+        erased_ = 0;
         pointer_events_.clear();
     }
 
@@ -72,6 +83,8 @@ private:
     std::optional<Vec2> hover_;
     int focus_step_ = 0;
     bool submit_pressed_ = false;
+    std::string typed_;
+    int erased_ = 0;
     std::vector<PointerEvent> pointer_events_;
 };
 

@@ -34,6 +34,9 @@ void InputDevices::handle(const SDL_Event& e, Input& input, const PointerSpace& 
         case SDL_KEYUP:
             key(e.key.keysym.scancode, e.type == SDL_KEYDOWN, e.key.repeat != 0, input);
             break;
+        case SDL_TEXTINPUT:
+            input.type_text(e.text.text);
+            break;
         case SDL_WINDOWEVENT:
             // Keys released while another window has the focus never report it.
             if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) held_.clear();
@@ -102,6 +105,7 @@ void InputDevices::key(SDL_Scancode code, bool down, bool repeat, Input& input) 
                                                                                               : 1);
     if (code == SDL_SCANCODE_UP || code == SDL_SCANCODE_LEFT) input.step_focus(-1);
     if (code == SDL_SCANCODE_DOWN || code == SDL_SCANCODE_RIGHT) input.step_focus(1);
+    if (code == SDL_SCANCODE_BACKSPACE) input.press_erase();
     if (repeat) return;
     if (code == SDL_SCANCODE_RETURN || code == SDL_SCANCODE_KP_ENTER) input.press_submit();
     if (is_back(code)) input.press_back();

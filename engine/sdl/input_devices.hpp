@@ -1,8 +1,9 @@
 #pragma once
 // Keyboard, mouse, touch and gamepads turned into the engine's Input. Arrows and A/D are the
 // horizontal axis, Space and J the action button, Escape (and Android's back key) the back
-// key; a gamepad adds its left stick and D-pad (axis), south button (action) and east
-// button (back). The mouse and touches become pointer events in drawable pixels.
+// key, Backspace the erase key, and typed text goes to the focused field; a gamepad adds its left
+// stick and D-pad (axis), south button (action) and east button (back). The mouse and touches
+// become pointer events in drawable pixels.
 
 #include <SDL.h>
 

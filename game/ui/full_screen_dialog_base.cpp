@@ -3,12 +3,15 @@
 #include <algorithm>
 
 #include "engine/anim/tweens.hpp"
+#include "engine/core/component_of.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/core/object.hpp"
 #include "engine/core/scene.hpp"
+#include "engine/input/input.hpp"
 #include "engine/ui/canvas_group.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/rect_transform.hpp"
+#include "engine/ui/text.hpp"
 
 namespace game {
 
@@ -73,6 +76,7 @@ void FullScreenDialogBase::Show(float delay) {
         tweens.fade(layer, 1, fadeTime, unscaled(delay));
     }
     m_IsShow = true;
+    focusedInput = inputList.empty() ? nullptr : inputList.front();
     if (!window) return;
     window->SetActive(true);
     windowGroup->alpha = 0;
@@ -145,18 +149,46 @@ void FullScreenDialogBase::window_gone(const std::function<void()>& action) {
 
 void FullScreenDialogBase::CheckInput() {
     if (!m_IsShow) return;
-    if (m_ESCEnable && engine().input().back_pressed()) Cancel();
-    // The Tab key moves the focus (ChangeActiveInput) once the engine's input reports it.
+    const eng::Input& input = engine().input();
+    if (m_ESCEnable && input.back_pressed()) Cancel();
+    if (inputList.empty()) return;
+    for (int step = input.focus_step(); step > 0; --step) ChangeActiveInput();
+    for (int step = input.focus_step(); step < 0; ++step) ChangePreviousInput();
+    if (!input.typed().empty()) Type(input.typed());
+    for (int i = 0; i < input.erased(); ++i) Erase();
+}
+
+size_t FullScreenDialogBase::focused_index() const {
+    const auto focused = std::find_if(inputList.begin(), inputList.end(), [this](const auto& f) {
+        return focusedInput && f.get() == focusedInput.get();
+    });
+    return static_cast<size_t>(focused - inputList.begin());
 }
 
 void FullScreenDialogBase::ChangeActiveInput() {
     if (inputList.empty()) return;
-    const auto focused = std::find_if(inputList.begin(), inputList.end(), [this](const auto& f) {
-        return focusedInput && f.get() == focusedInput.get();
-    });
-    const size_t next =
-        focused == inputList.end() ? 0 : (focused - inputList.begin() + 1) % inputList.size();
-    focusedInput = inputList[next];
+    const size_t focused = focused_index();
+    focusedInput = inputList[focused == inputList.size() ? 0 : (focused + 1) % inputList.size()];
+}
+
+void FullScreenDialogBase::ChangePreviousInput() {
+    if (inputList.empty()) return;
+    const size_t focused = focused_index();
+    focusedInput = inputList[(focused == 0 ? inputList.size() : focused) - 1];
+}
+
+void FullScreenDialogBase::Type(const std::string& text) {
+    if (eng::Text* field = eng::component_of<eng::Text>(focusedInput)) field->text += text;
+}
+
+void FullScreenDialogBase::Erase() {
+    eng::Text* field = eng::component_of<eng::Text>(focusedInput);
+    if (!field || field->text.empty()) return;
+    std::string& text = field->text;
+    // One character, however many bytes it takes in UTF-8.
+    size_t end = text.size() - 1;
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+    text.erase(end);
 }
 
 }  // namespace game

@@ -5,6 +5,7 @@
 // override what they need; on its own it is a plain animated dialog.
 
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/core/component.hpp"
@@ -33,7 +34,9 @@ public:
     eng::Ref<eng::Object> window;
     eng::Ref<eng::CanvasGroup> windowGroup;  ///< the window's own, added at creation if missing
     eng::Ref<eng::RectTransform> windowRect;
-    /// Text fields in the order the Tab key walks them, and the one that has the focus.
+    /// Text fields (objects with a Text) in the order the Tab key walks them, and the one
+    /// that has the focus: the first takes it when the dialog shows, and what is typed
+    /// goes to it.
     std::vector<eng::Ref<eng::Object>> inputList;
     eng::Ref<eng::Object> focusedInput;
     bool useAnimation = true;
@@ -58,14 +61,23 @@ public:
     virtual void Hide();
     /// Hides it; `action` runs once the window is gone.
     virtual void Hide(std::function<void()> action);
-    /// Every frame while shown: the back key cancels (when m_ESCEnable).
+    /// Every frame while shown: the back key cancels (when m_ESCEnable); with fields, Tab
+    /// and Shift+Tab move the focus among them, and typing and the erase key edit the
+    /// focused one.
     virtual void CheckInput();
     /// The focus moves to the next field of inputList, wrapping; to the first when none has it.
     virtual void ChangeActiveInput();
+    /// The focus moves to the field before, wrapping; to the last when none has it.
+    void ChangePreviousInput();
+    /// `text` typed into the focused field.
+    virtual void Type(const std::string& text);
+    /// The focused field loses its last character.
+    virtual void Erase();
     virtual void Confirm() { Hide(); }
     virtual void Cancel() { Hide(); }
 
 private:
+    size_t focused_index() const;  ///< inputList.size() when no field has the focus
     void window_gone(const std::function<void()>& action);
 };
 

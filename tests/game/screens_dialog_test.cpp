@@ -1,13 +1,16 @@
 // The animated dialog: hidden at creation, fading and sliding in and out on unscaled time,
-// pausing the game when asked, and cancelled by the back key.
+// pausing the game when asked, cancelled by the back key, and with text fields that take
+// the keyboard.
 
 #include <gtest/gtest.h>
 
 #include "engine/core/engine.hpp"
 #include "engine/core/scene.hpp"
+#include "engine/input/input.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/canvas_group.hpp"
 #include "engine/ui/rect_transform.hpp"
+#include "engine/ui/text.hpp"
 #include "game/ui/full_screen_dialog_base.hpp"
 #include "tests/game/support/game_run.hpp"
 
@@ -154,6 +157,37 @@ TEST_F(Dialog, TabMovesTheFocusThroughTheFieldsAndWraps) {
         order.push_back(dialog->focusedInput->name());
     }
     EXPECT_EQ(order, (std::vector<std::string>{"a", "b", "a"}));
+}
+
+TEST_F(Dialog, ItsFirstFieldTakesTheKeyboardAndTabMovesOn) {
+    eng::Scene& scene = *run.engine().scene();
+    eng::Text& code = *scene.CreateObject("code", window).AddComponent<eng::Text>();
+    eng::Text& name = *scene.CreateObject("name", window).AddComponent<eng::Text>();
+    dialog->inputList = {&code.object(), &name.object()};
+    dialog->focusedInput = &name.object();  // left over from before
+    dialog->Show();
+    ASSERT_EQ(dialog->focusedInput.get(), &code.object()) << "the first field has the focus";
+    eng::Input& input = run.engine().input();
+    const auto step = [&](auto&& act) {
+        act();
+        run.frames(1);
+    };
+    step([&] { input.type_text("GIFT"); });
+    step([&] { input.press_erase(); });
+    step([&] { input.type_text("é7"); });
+    step([&] { input.step_focus(1); });  // Tab
+    step([&] { input.type_text("Ann"); });
+    step([&] { input.step_focus(1); });  // Tab again: back to the first
+    step([&] { input.press_erase(); });
+    step([&] { input.press_erase(); });   // "é" is two bytes, one character
+    step([&] { input.step_focus(-1); });  // Shift+Tab: back to the last
+    step([&] { input.type_text("e"); });
+    EXPECT_EQ(code.text, "GIF");
+    EXPECT_EQ(name.text, "Anne");
+    dialog->Hide();
+    seconds(0.3);
+    step([&] { input.type_text("x"); });
+    EXPECT_EQ(name.text, "Anne") << "a hidden dialog took the typing";
 }
 
 }  // namespace

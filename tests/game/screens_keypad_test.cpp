@@ -1,5 +1,5 @@
 // The keypad over the bank: a dialog of its own, with its own title, that dims the bank
-// and keeps the pointer off the bank's buttons until it closes.
+// and keeps the pointer off the bank's buttons until it closes, and takes the keyboard.
 
 #include "engine/core/engine.hpp"
 #include "engine/core/scene.hpp"
@@ -54,6 +54,42 @@ TEST_F(Keypad, IsTitledWithItsOwnTermNotTheBanks) {
         world().ui_arr[screen::keypad]->Find("frame/ribbon/title")->GetComponent<eng::Text>();
     EXPECT_EQ(title->text, words.Get("main_keypad_title"));
     EXPECT_NE(title->text, words.Get("main_bank_amount"));
+}
+
+TEST_F(Keypad, TakesTypedDigitsAndTheEraseKeyWhileOpen) {
+    struct Case {
+        const char* typed;
+        int erased_after;  ///< erase presses after the typing
+        const char* then;  ///< typed after those
+        int64_t amount;
+    };
+    const Case cases[] = {
+        {"12", 1, "5", 15},
+        {"7a-8", 0, "", 78},  // only digits count
+        {"3", 3, "4", 4},     // erasing past the first digit leaves nothing
+        {"0009", 0, "", 9},   // no pile of leading zeros
+    };
+    eng::Input& input = run.engine().input();
+    for (const Case& c : cases) {
+        world().gold = 1000;
+        world().ui_enter(screen::bank);
+        world().btn_enter_num(0);  // a deposit
+        run.frames(1);
+        input.type_text(c.typed);
+        run.frames(1);
+        for (int i = 0; i < c.erased_after; ++i) input.press_erase();
+        input.type_text(c.then);
+        run.frames(1);
+        EXPECT_EQ(std::stoll(world().enter_num), c.amount) << c.typed;
+        world().ui_clear();
+    }
+    world().ui_enter(screen::bank);
+    world().btn_enter_num(0);
+    world().ui_exit(screen::keypad);
+    run.frames(1);
+    input.type_text("42");
+    run.frames(1);
+    EXPECT_EQ(std::stoll(world().enter_num), 0) << "typing reached a closed keypad";
 }
 
 }  // namespace
