@@ -201,6 +201,24 @@ TEST_F(TownScene, FieldObjectsNameRecordsOfTheTables) {
     EXPECT_EQ(area_of(piles.front()->object()), 22);
 }
 
+// A pile, safe or monster standing in a passage's zone cannot be fought: the held swing
+// takes the hero through the passage as soon as he steps up to it.
+TEST_F(TownScene, NoFieldObjectStandsInAPassage) {
+    std::vector<const eng::Object*> targets;
+    for (const object_script* p : all_of<object_script>(scene())) targets.push_back(&p->object());
+    for (const object_mob_script* m : all_of<object_mob_script>(scene()))
+        targets.push_back(&m->object());
+    for (const spot_icon_script* p : all_of<spot_icon_script>(scene())) {
+        const eng::Rect zone = box_of(p->object());
+        for (const eng::Object* t : targets) {
+            if (area_of(*t) != area_of(p->object())) continue;
+            const eng::Rect body = box_of(*t);
+            const bool apart = body.x >= zone.x + zone.w || zone.x >= body.x + body.w;
+            EXPECT_TRUE(apart) << t->path() << " stands in " << p->object().path();
+        }
+    }
+}
+
 TEST_F(TownScene, TheFinalMonsterWaitsBehindThePortal) {
     const auto portal = named(scene(), "finalboss_potal");
     ASSERT_EQ(portal.size(), 1u);

@@ -148,7 +148,7 @@ EDGES = [
     ((6, "right", "ladder"), (5, "left", "door")),
     ((5, "right", "arrow"), (11, "left", "arrow")),
     ((11, "right", "arrow"), (12, "left", "arrow")),
-    ((2, 6.0, "stairs"), (4, "left", "stairs")),
+    ((2, -6.0, "stairs"), (4, "left", "stairs")),
     ((4, "right", "arrow"), (9, "left", "arrow")),
     ((9, "right", "arrow"), (10, "left", "arrow")),
     ((12, 13.0, "portal"), ("lair", "left", "portal")),
@@ -226,7 +226,7 @@ FOR_QUEST = {0: 0, 10: 0, 19: 1, 28: 1, 29: 1, 3: 2, 8: 2, 6: 3, 5: 4, 21: 4, 1:
 # near town, the strong ones (43, 46) out in the far areas.
 FIELD = {
     0: {"piles": [(19, -14, False), (0, -5, False), (28, -1.5, True), (6, 2.5, False),
-                  (10, 9.5, True), (29, 13, False)], "monsters": [(44, 6)]},
+                  (10, 9.5, True), (29, 13, False)], "monsters": [(44, 11.25)]},
     1: {"piles": [(3, -13, False), (8, -8.5, False), (15, -4, True), (13, 1, False),
                   (29, 9, True), (7, 13, False)], "safes": [5], "monsters": [(44, -1.5)]},
     2: {"piles": [(13, -13, False), (9, -8.5, False), (4, -3.5, False), (14, 1, True),
