@@ -37,6 +37,8 @@ void quest_stats::check_quest_rewarded(int32_t a) {
     if (a < 0 || static_cast<size_t>(a) >= quest_arr.size()) return;
     quest& q = quest_arr[a];
     if (button_arr.size() > 1) parts::picture(q.button, button_arr[1]);
+    // Drawn full here too: after a restart no earlier redraw has filled it.
+    parts::fill(q.gage, 1);
     parts::shown(q.icon_complete, true);
     parts::text(q.text_ing, "");
     parts::shown(q.icon_reward, false);
