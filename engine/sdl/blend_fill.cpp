@@ -2,6 +2,10 @@
 
 #include <cstdint>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace eng::sdl {
 
 bool blend_fill(SDL_Surface& frame, SDL_Rect area, SDL_Color colour) {
@@ -21,7 +25,24 @@ bool blend_fill(SDL_Surface& frame, SDL_Rect area, SDL_Color colour) {
     auto* const pixels = static_cast<uint8_t*>(frame.pixels);
     for (int y = y0; y < y0 + height; ++y) {
         auto* row = reinterpret_cast<uint32_t*>(pixels + static_cast<ptrdiff_t>(y) * pitch) + x0;
-        for (int x = 0; x < width; ++x) {
+        int x = 0;
+#if defined(__SSE2__)
+        // Four pixels at a time, a channel to a 16-bit lane: SSE2 multiplies 16-bit lanes only.
+        const __m128i zero = _mm_setzero_si128(), one = _mm_set1_epi16(1);
+        const __m128i by = _mm_set1_epi16(static_cast<short>(keep));
+        const __m128i add = _mm_set1_epi32(static_cast<int>(added));
+        const auto scaled = [&](__m128i channels) {
+            const __m128i v = _mm_mullo_epi16(channels, by);
+            return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(v, one), _mm_srli_epi16(v, 8)), 8);
+        };
+        for (; x + 4 <= width; x += 4) {
+            const __m128i p = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + x));
+            const __m128i kept = _mm_packus_epi16(scaled(_mm_unpacklo_epi8(p, zero)),
+                                                  scaled(_mm_unpackhi_epi8(p, zero)));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(row + x), _mm_add_epi32(kept, add));
+        }
+#endif
+        for (; x < width; ++x) {
             const uint32_t p = row[x];
             // Two channels to a word, 16 bits each; v / 255 is (v + 1 + (v >> 8)) >> 8 there.
             uint32_t even = (p & 0x00FF00FF) * keep, odd = (p >> 8 & 0x00FF00FF) * keep;

@@ -1,8 +1,8 @@
 #pragma once
 // A translucent rectangle blended straight into a software frame. SDL's software renderer
 // blends a fill one channel of one pixel at a time, which for a full-screen dimmer costs
-// most of a frame; this takes whole pixels, two channels to a word, and gives the same
-// bytes as SDL's blended fill.
+// most of a frame; this takes four pixels at a time (two channels to a word without SSE2)
+// and gives the same bytes as SDL's blended fill.
 
 #include <SDL.h>
 

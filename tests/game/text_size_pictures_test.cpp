@@ -1,11 +1,14 @@
 // Every text reads at the smallest common desktop size: with the HUD alone and with each
 // screen open, drawn off-screen at 1280x720, no text is drawn smaller than 14 px (after a
-// line too wide for its box was narrowed). And texts that name no family take the game's.
+// line too wide for its box was narrowed); the title's windows and story pages as laid out.
+// And texts that name no family take the game's.
 
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "engine/core/engine.hpp"
+#include "engine/core/scene.hpp"
 #include "engine/render/draw_list_builder.hpp"
 #include "game/core/ids.hpp"
 #include "support/rendered_main.hpp"
@@ -55,6 +58,42 @@ TEST_F(TextSizePictures, NoTextOfTheHudOrOfAnyScreenIsSmallerThan14Pixels) {
         problems += too_small("screen " + std::to_string(n));
     }
     world().ui_clear();
+    EXPECT_TRUE(problems.empty()) << "texts too small at 1280x720:" << problems;
+}
+
+TEST(TitleTextSize, NoTextOfTheTitlesWindowsOrStoryPagesIsSmallerThan14Pixels) {
+    GameRun run(kSmallest);
+    ASSERT_TRUE(run.engine().load_scene("title"));
+    run.frames(2);
+    eng::Scene& title = *run.engine().scene();
+    std::string problems;
+    int texts = 0;
+    const auto check = [&](const std::string& shown) {
+        run.frames(2);
+        for (const eng::DrawCommand& c : eng::build_draw_list(title, kSmallest).commands)
+            if (c.kind == eng::DrawCommand::Kind::Text && ++texts && c.text.font_size < kLeast)
+                problems += "\n  " + shown + ": \"" + c.text.text + "\" at " +
+                            std::to_string(c.text.font_size) + " px";
+    };
+    check("the title");
+    for (const char* window : {"pop_other_games", "pop_lang_selet", "GDPR", "pop_loading"}) {
+        eng::Object* w = title.Find(std::string("Canvas/") + window);
+        ASSERT_TRUE(w) << window;
+        w->SetActive(true);
+        check(window);
+        w->SetActive(false);
+    }
+    eng::Object& story = *title.Find("Canvas/pop_intro");
+    story.SetActive(true);
+    eng::Object& pages = *story.Find("pages");
+    pages.SetActive(true);
+    for (const auto& page : pages.children()) page->SetActive(false);
+    for (const auto& page : pages.children()) {
+        page->SetActive(true);
+        check(page->name());
+        page->SetActive(false);
+    }
+    EXPECT_GT(texts, 40) << "the windows and pages were drawn";
     EXPECT_TRUE(problems.empty()) << "texts too small at 1280x720:" << problems;
 }
 

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -164,6 +165,7 @@ void title_to_welcome(Player& p, const Language& language) {
     p.language_chosen();
     p.click(std::string("/Canvas/pop_lang_selet/panel/") + language.button);
     p.click("/Canvas/pop_lang_selet/panel/close");
+    EXPECT_EQ(p.get("singletone.lang_num"), std::string(language.button).back() - '0');
     // Start asks for consent first; agreeing starts the story.
     p.click("/Canvas/Intro/menu/btn_game_start");
     p.click("/Canvas/GDPR/privacyWindow/panel/agree");
@@ -181,9 +183,29 @@ void title_to_welcome(Player& p, const Language& language) {
     p.click("/ScreenUI/SubUI/welcome/frame/go");
 }
 
+/// The sign at `path` is on show, and one in the town stands over where he has walked to.
+void expect_sign_here(Player& p, const std::string& path) {
+    EXPECT_EQ(p.get(path + ".visible"), true) << path;
+    if (path.rfind("/Town/", 0) == 0) {
+        const double away =
+            p.get(path + ".position")[0].get<double>() - p.get("/Player.position")[0].get<double>();
+        EXPECT_LT(std::abs(away), 2.5) << path << " stands " << away << " from him";
+    }
+}
+
+/// The step is the current one and its pointing sign leads where he has come to do it.
+void expect_guided(Player& p, int step) {
+    const json sign =
+        p.get("Tutorial_script.tutorial_arr[" + std::to_string(step) + "].sign_object");
+    ASSERT_TRUE(sign.is_object()) << "step " << step << " has no sign";
+    EXPECT_EQ(p.get("singletone.On_tutorial"), step);
+    expect_sign_here(p, sign["object"].get<std::string>());
+}
+
 /// Step 0: the practice pile on the right of the room, broken with the held action key.
 void break_the_practice_pile(Player& p) {
     p.walk(1, "/Town/Area22/Tutorial_pile/hp.visible", true);
+    expect_guided(p, 0);
     p.hold_action("/Town/Area22/Tutorial_pile.active", false);
     EXPECT_EQ(p.get("singletone.On_tutorial"), 1);
 }
@@ -209,6 +231,7 @@ void repair_the_machines(Player& p) {
             p.get(std::string(wreck.collider) + ".position")[0].get<double>() >
             p.get("/Player.position")[0].get<double>();
         p.walk(on_the_right ? 1 : -1, dialog + wreck.sub_panel + ".active", true);
+        expect_guided(p, step);
         p.press_action();
         p.wait_for("/ScreenUI/SubUI/repair.visible", true);
         p.click(dialog + wreck.sub_panel + "/repair");
@@ -223,6 +246,7 @@ void repair_the_machines(Player& p) {
 /// Step 4: a vaccine from the vaccine machine, and her change to its end.
 void first_change(Player& p) {
     p.walk(-1, "player.coll_num", 30);
+    expect_guided(p, 4);
     p.press_action();
     p.wait_for("/ScreenUI/SubUI/machine_vaccine.visible", true);
     p.click("/ScreenUI/SubUI/machine_vaccine/frame/vaccine/kinds/kind_0");
@@ -235,6 +259,7 @@ void first_change(Player& p) {
 
 /// Step 5: her diary, from its new button; it opens the way out of the house.
 void open_the_diary(Player& p) {
+    expect_guided(p, 5);
     p.click("/HUD/Menu/Diary");
     EXPECT_EQ(p.get("singletone.On_tutorial"), 6);
     p.click("/ScreenUI/SubUI/diary/frame/close");
@@ -243,6 +268,8 @@ void open_the_diary(Player& p) {
 /// Through the way out on the right of the yard, to the street.
 void out_to_the_street(Player& p) {
     p.walk(1, "player.coll", 2);  // the action button turns into "travel"
+    if (p.get("singletone.On_tutorial") == 6)
+        expect_sign_here(p, "/Town/Area22/TutorialSigns/Sign_6_way_out");
     p.press_action();
     EXPECT_EQ(p.get("world_stats.playerGPS"), 20);
 }
@@ -251,6 +278,7 @@ void out_to_the_street(Player& p) {
 void sell_at_the_junk_shop(Player& p) {
     out_to_the_street(p);
     p.walk(1, "player.coll_num", 17);
+    expect_guided(p, 6);
     p.press_action();
     p.wait_for("/ScreenUI/SubUI/junk_shop.visible", true);
     const int64_t coins = p.get("world_stats.gold").get<int64_t>();
@@ -263,7 +291,9 @@ void sell_at_the_junk_shop(Player& p) {
 
 /// Step 7: the map, from the mini-map, and its home ticket; the finished screen.
 void ticket_home(Player& p) {
+    expect_guided(p, 7);
     p.click("/HUD/Map");
+    EXPECT_EQ(p.get("/ScreenUI/SubUI/map/frame/content/home/tutorial_sign.visible"), true);
     p.click("/ScreenUI/SubUI/map/frame/content/home");
     EXPECT_EQ(p.get("world_stats.playerGPS"), 22);
     p.wait_for("/ScreenUI/SubUI/tutorial_done.visible", true);
