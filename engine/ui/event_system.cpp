@@ -196,6 +196,10 @@ void EventSystem::release(int pointer, Vec2 screen, const Object* over) {
 
 std::optional<std::string> EventSystem::unreachable(Object& object) const {
     if (!object.GetComponent<Button>()) return object.path() + ": has no Button";
+    return covered(object);
+}
+
+std::optional<std::string> EventSystem::covered(Object& object) const {
     const auto frame = widget_frame(object);
     if (auto refused = untouchable(object, frame)) return refused;
     Scene& scene = object.scene();

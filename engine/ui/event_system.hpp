@@ -46,6 +46,9 @@ public:
     /// no Button, is hidden, is not on a canvas, does not take the pointer, or something
     /// else is on top there (named). Nothing when it would.
     [[nodiscard]] std::optional<std::string> unreachable(Object& object) const;
+    /// Why a player's pointer at the centre of `object` would not reach it or its pointer
+    /// handler: as `unreachable`, for any widget, not only a Button.
+    [[nodiscard]] std::optional<std::string> covered(Object& object) const;
     /// The console's tap on `object`'s Button: down and up at its middle, reaching what a
     /// player's pointer there would. Refused, with the reason, when it is unreachable or
     /// not interactable.

@@ -2,6 +2,7 @@
 
 #include "engine/core/engine.hpp"
 #include "engine/input/input.hpp"
+#include "engine/ui/event_system.hpp"
 #include "game/core/world_stats.hpp"
 #include "game/field/player.hpp"
 
@@ -19,7 +20,8 @@ void chr_action::OnPointerUp(const eng::PointerEventData&) {
 
 void chr_action::Update() {
     const eng::Input& input = engine().input();
-    if (input.action_pressed()) {
+    // The action key stands for the button: an open screen over it takes the key too.
+    if (input.action_pressed() && !engine().events().covered(object())) {
         key_held_ = true;
         press();
     } else if (key_held_ && !input.action_held()) {

@@ -6,6 +6,7 @@
 #include "engine/core/engine.hpp"
 #include "engine/core/object.hpp"
 #include "engine/input/input.hpp"
+#include "engine/ui/event_system.hpp"
 #include "engine/ui/image.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "game/core/world_stats.hpp"
@@ -26,13 +27,19 @@ void chr_joystick::Awake() {
 }
 
 void chr_joystick::Update() {
-    const float axis = engine().input().axis();
+    const float axis = key_axis();
     if (axis == 0 && last_axis_ != 0 && !pressed_) stop_walking();
     last_axis_ = axis;
 }
 
 float chr_joystick::Horizontal() const {
-    return inputvector.x != 0 ? inputvector.x : engine().input().axis();
+    return inputvector.x != 0 ? inputvector.x : key_axis();
+}
+
+float chr_joystick::key_axis() const {
+    // The keys stand for the stick: an open screen over it takes them too, as it does a finger.
+    eng::Engine& e = engine();
+    return e.events().covered(object()) ? 0.0f : e.input().axis();
 }
 
 void chr_joystick::OnPointerDown(const eng::PointerEventData& e) {

@@ -42,6 +42,8 @@ private:
     void place_knob(float x);
     void stop_walking();  ///< the world stops counting him as walking
     float width() const;
+    /// The keyboard's horizontal axis, or 0 while a screen covers the stick.
+    float key_axis() const;
 
     bool pressed_ = false;
     float last_axis_ = 0;  ///< the keyboard's axis in the last frame

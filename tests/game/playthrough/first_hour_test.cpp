@@ -183,20 +183,23 @@ void title_to_welcome(Player& p, const Language& language) {
     p.click("/ScreenUI/SubUI/welcome/frame/go");
 }
 
-/// The step's pointing sign is on show, and a sign in the town stands over where he has
-/// walked to do the step.
-void expect_guided(Player& p, int step) {
-    const json sign =
-        p.get("Tutorial_script.tutorial_arr[" + std::to_string(step) + "].sign_object");
-    ASSERT_TRUE(sign.is_object()) << "step " << step << " has no sign";
-    const std::string path = sign["object"].get<std::string>();
-    EXPECT_EQ(p.get("singletone.On_tutorial"), step);
+/// The sign at `path` is on show, and one in the town stands over where he has walked to.
+void expect_sign_here(Player& p, const std::string& path) {
     EXPECT_EQ(p.get(path + ".visible"), true) << path;
     if (path.rfind("/Town/", 0) == 0) {
         const double away =
             p.get(path + ".position")[0].get<double>() - p.get("/Player.position")[0].get<double>();
         EXPECT_LT(std::abs(away), 2.5) << path << " stands " << away << " from him";
     }
+}
+
+/// The step is the current one and its pointing sign leads where he has come to do it.
+void expect_guided(Player& p, int step) {
+    const json sign =
+        p.get("Tutorial_script.tutorial_arr[" + std::to_string(step) + "].sign_object");
+    ASSERT_TRUE(sign.is_object()) << "step " << step << " has no sign";
+    EXPECT_EQ(p.get("singletone.On_tutorial"), step);
+    expect_sign_here(p, sign["object"].get<std::string>());
 }
 
 /// Step 0: the practice pile on the right of the room, broken with the held action key.
@@ -265,6 +268,8 @@ void open_the_diary(Player& p) {
 /// Through the way out on the right of the yard, to the street.
 void out_to_the_street(Player& p) {
     p.walk(1, "player.coll", 2);  // the action button turns into "travel"
+    if (p.get("singletone.On_tutorial") == 6)
+        expect_sign_here(p, "/Town/Area22/TutorialSigns/Sign_6_way_out");
     p.press_action();
     EXPECT_EQ(p.get("world_stats.playerGPS"), 20);
 }
