@@ -28,6 +28,7 @@ const Console::Op* Console::find_op(std::string_view name) {
         {"axis", &Console::axis},
         {"action", &Console::action},
         {"key", &Console::key},
+        {"type", &Console::type},
         {"find", &Console::find},
         {"events", &Console::events},
         {"random", &Console::random},

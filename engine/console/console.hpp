@@ -65,6 +65,7 @@ private:
     Value axis(const nlohmann::json& r);
     Value action(const nlohmann::json& r);
     Value key(const nlohmann::json& r);
+    Value type(const nlohmann::json& r);
     // Scripted services and records.
     Value events(const nlohmann::json& r);
     Value random(const nlohmann::json& r);

@@ -1,5 +1,5 @@
 // Requests that stand in for the player's hands: the keyboard axis, the action key, the
-// back key, taps and pointer events on widgets.
+// back key, typed text, taps and pointer events on widgets.
 
 #include "engine/console/console.hpp"
 #include "engine/console/request_args.hpp"
@@ -48,8 +48,16 @@ Console::Value Console::key(const json& r) {
         input.step_focus(-1);
     else if (name == "submit")
         input.press_submit();
+    else if (name == "erase")
+        input.press_erase();
     else
-        RequestArgs::wrong("key", "must be \"back\", \"next\", \"previous\" or \"submit\"");
+        RequestArgs::wrong("key",
+                           "must be \"back\", \"next\", \"previous\", \"submit\" or \"erase\"");
+    return std::nullopt;
+}
+
+Console::Value Console::type(const json& r) {
+    engine_.input().type_text(RequestArgs(r, {"text"}).text("text"));
     return std::nullopt;
 }
 

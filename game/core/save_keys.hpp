@@ -45,6 +45,11 @@ inline constexpr std::string_view zeros30 =
 
 // Money, day and hero.
 inline constexpr TextKey PlayerGold{"PlayerGold", "11000"};  // 64-bit
+/// A fortune cookie paid for and not drawn yet: its stake (0 when none) and 1 for the
+/// even-odds cup. Written with the payment and cleared with the result, so a game closed
+/// while the cookie cracks draws it at the next start.
+inline constexpr TextKey CookieBet{"CookieBet", "0"};
+inline constexpr TextKey CookieChoice{"CookieChoice", "0"};
 inline constexpr TextKey PlayerDia{"PlayerDia", "30"};
 inline constexpr TextKey PlayerDrug{"PlayerDrug", "90"};
 inline constexpr TextKey MaxGold{"MaxGold", "0"};

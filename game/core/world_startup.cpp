@@ -100,6 +100,7 @@ void world_stats::start_step2() {
 void world_stats::start_step3() {
     day_reset();
     registry().quests->check_all_quest();
+    settle_stored_cookie();
     check_moneyData();
     check_PlayerhelthData();
     check_machine();

@@ -487,6 +487,8 @@ public:
     void btn_cookie_choice(int32_t cup);
     /// The draw, once the cookie's animation has ended.
     void cookie_result_event();
+    /// At the start: draws a cookie paid for in an earlier run that ended while it cracked.
+    void settle_stored_cookie();
     static void describe_cookie(eng::TypeBuilder<world_stats>& t);
 
     /// The registry's components the world works with, taken once, when the world starts
@@ -540,6 +542,8 @@ private:
     void follow_hero();
     void leave();
     void come_back();
+    /// Puts the cookie under way (or none) into the store; the next money write saves it.
+    void store_cookie();
 
     bool wide_fitted_ = false;  ///< FitScreen has scaled the groups once
     RegistryLink registry_{"world_stats",

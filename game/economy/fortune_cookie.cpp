@@ -10,6 +10,7 @@
 #include "game/core/all_stats.hpp"
 #include "game/core/ids.hpp"
 #include "game/core/registry.hpp"
+#include "game/core/save_store.hpp"
 #include "game/core/world_stats.hpp"
 #include "game/economy/store_stats.hpp"
 #include "game/field/player_stats.hpp"
@@ -79,7 +80,8 @@ void world_stats::btn_cookie_choice(int32_t cup) {
     ui_exit(screen::cookie_choice);
     gold -= price;
     cookie_bet = price;
-    check_moneyData();
+    store_cookie();
+    check_moneyData();  // the payment and the stake in one write
     if (cookie_anim) cookie_anim->SetTrigger("cookie_start");
     sound_play(menu_sound::cookie);
     registry().quests->quest_plus(25, 1);
@@ -91,15 +93,32 @@ void world_stats::cookie_result_event() {
     const int32_t n = cookie_choice ? 2 : 3;
     const int64_t bet = cookie_bet;
     cookie_bet = 0;
-    if (engine().random().range(0, n) == 0) {
-        gold += bet * n;
-        check_moneyData();
+    const bool won = engine().random().range(0, n) == 0;
+    if (won) gold += bet * n;
+    store_cookie();
+    check_moneyData();  // the win and the settled stake in one write
+    if (won) {
         if (anim_effect_04) anim_effect_04->SetTrigger("win");
         registry().hero_stats->effectsound_play(effect_sound::cookie_win);
     } else {
         if (anim_effect_04) anim_effect_04->SetTrigger("lose");
         registry().hero_stats->effectsound_play(effect_sound::collapse);
     }
+}
+
+void world_stats::settle_stored_cookie() {
+    const SaveStore store(engine());
+    const int32_t stake = store.integer(keys::CookieBet);
+    if (stake <= 0) return;
+    cookie_bet = stake;
+    cookie_choice = store.integer(keys::CookieChoice) == 1;
+    cookie_result_event();
+}
+
+void world_stats::store_cookie() {
+    SaveStore store(engine());
+    store.set(keys::CookieBet, cookie_bet);
+    store.set(keys::CookieChoice, cookie_choice ? 1 : 0);
 }
 
 void world_stats::describe_cookie(eng::TypeBuilder<world_stats>& t) {

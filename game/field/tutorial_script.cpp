@@ -38,6 +38,7 @@ ENG_DESCRIBE(tutorial, void) {
     t.field("plan", &tutorial::plan);
     t.field("tuto_completed", &tutorial::tuto_completed);
     t.field("complete_bar", &tutorial::complete_bar);
+    t.field("current_bar", &tutorial::current_bar);
     t.field("sign_object", &tutorial::sign_object);
     t.field("hideObjects", &tutorial::hideObjects);
     t.field("showObjects", &tutorial::showObjects);
@@ -167,6 +168,7 @@ void Tutorial_script::stand_at(size_t q) {
     show(step.tuto_object, true);
     show(step.sign_object, true);
     show(step.complete_bar, false);
+    for (size_t i = 0; i < tutorial_arr.size(); ++i) show(tutorial_arr[i].current_bar, i == q);
     if (static_cast<int32_t>(q) == tutorial_step::home_ticket) show(tuto_7_sign_sub, true);
 }
 

@@ -28,6 +28,7 @@ struct tutorial {
     eng::Ref<eng::Object> plan;
     int32_t tuto_completed = 0;  ///< 1 once done (saved)
     eng::Ref<eng::Object> complete_bar;
+    eng::Ref<eng::Object> current_bar;  ///< the line's highlight while it is the current step
     eng::Ref<eng::Object> sign_object;  ///< the pointing sign
     /// Hidden, or shown, once the tutorial has reached this step.
     std::vector<eng::Ref<eng::Object>> hideObjects;

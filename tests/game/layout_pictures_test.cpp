@@ -297,5 +297,33 @@ TEST_F(LayoutPictures, InTheShelterTheSettingsButtonStaysClearOfTheBuildings) {
     backend_->set_screen_size({1920, 1080});
 }
 
+TEST_F(LayoutPictures, TheAlarmsStayClearOfTheTutorialsPanelTheBarsAndTheLoot) {
+    eng::Object& alarms = at("/HUD/Alarms");
+    for (const auto& row : alarms.children()) row->SetActive(true);
+    for (const auto& slot : at("/HUD/LootRow").children()) slot->SetActive(true);
+    for (const eng::ScreenSize size : kSizes) {
+        backend_->set_screen_size(size);
+        frames(2);
+        const std::vector<bool> theirs = drawn_by(alarms, size);
+        ASSERT_GT(std::ranges::count(theirs, true), 0) << "no alarm on screen";
+        for (const char* other : {"/HUD/Tutorial", "/HUD/Status", "/HUD/LootRow"}) {
+            SCOPED_TRACE(std::to_string(size.width) + " " + other);
+            const std::vector<bool> its = drawn_by(at(other), size);
+            ASSERT_GT(std::ranges::count(its, true), 0) << "not on screen";
+            int both = 0;
+            for (size_t i = 0; i < its.size(); ++i) both += its[i] && theirs[i];
+            EXPECT_EQ(both, 0) << "pixels of an alarm and of " << other << " on one spot";
+        }
+        at("/HUD/Tutorial").SetActive(true);
+        alarms.SetActive(true);
+        still(size);
+        shot("alarms_and_tutorial", size);
+        at("/HUD/Tutorial").SetActive(false);
+    }
+    for (const auto& row : alarms.children()) row->SetActive(false);
+    for (const auto& slot : at("/HUD/LootRow").children()) slot->SetActive(false);
+    backend_->set_screen_size({1920, 1080});
+}
+
 }  // namespace
 }  // namespace game::test

@@ -777,7 +777,8 @@ def alarms():
             ("Hungry", "hud/alarm_hungry", "main_hud_alarm_hungry"),
             ("Dead", "hud/zombie_face_dead", "main_hud_alarm_dead"),
             ("Overload", "cart/trash_45", "main_hud_alarm_overload")]
-    return w("Alarms", rect((20, -300), (480, 300), TOP_LEFT, (0, 1)), [], [
+    # Right of the column of bars, not under it: the tutorial's step panel stands there.
+    return w("Alarms", rect((472, -300), (480, 300), TOP_LEFT, (0, 1)), [], [
         w(name, rect((0, -74 * i), (480, 66), CORNER, (0, 1)), [image("ui/notice_banner")], [
             w("Icon", rect((14, -5), (56, 56), CORNER, (0, 1)), [image(icon, aspect=True)]),
             w("Text", rect((78, 0), (392, 66), CORNER, (0, 1)), text("", 28, "MiddleLeft", term=term)),
@@ -900,7 +901,10 @@ def tutorial_panel():
     """The tutorial's step panel, between the status and the mini-map: the eight steps with
     their done marks. Under the hero, the current step's words (each step's guide, shown
     while it is the current one); so nothing of it covers the world where the signs stand."""
+    # Each line's light bar marks it while it is the current step (Tutorial_script.current_bar).
     rows = [w("Step_%d" % i, rect((16, -36 - 28 * i), (400, 28), CORNER, (0, 1)), [], [
+        w("Current", rect((-8, 0), (416, 28), (0, 0.5), (0, 0.5)), [image(color=[1, 0.85, 0.2, 0.3])],
+          active=False),
         w("Done", rect((0, 0), (24, 24), (0, 0.5), (0, 0.5)), [image("ui/check")], active=False),
         w("Title", rect((32, 0), (368, 28), (0, 0.5), (0, 0.5)),
           text("", 22, "MiddleLeft", term="tutorial_title_%d" % i)),
@@ -1301,6 +1305,7 @@ def links(town, looks):
         "tutorial_frame_object": hud + "Tutorial",
         "tutorial_arr": [{"tuto_object": panel + "Plans/Plan_%d" % i, "plan_title": panel + "Step_%d/Title" % i,
                           "plan": panel + "Plans/Plan_%d/Text" % i, "complete_bar": panel + "Step_%d/Done" % i,
+                          "current_bar": panel + "Step_%d/Current" % i,
                           "sign_object": step_signs[i]} for i in range(8)],
         "machine_onoff_arr": [
             {"broken_machine": home + "/Machine_%s/broken" % n, "repaired_machine": [home + "/Machine_%s/working" % n]}

@@ -4,10 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cctype>
 #include <string>
+#include <vector>
 
 #include "engine/core/object.hpp"
 #include "engine/core/scene.hpp"
+#include "engine/text/localization.hpp"
 #include "game/core/ids.hpp"
 #include "game/economy/store_stats.hpp"
 #include "game/field/quest_stats.hpp"
@@ -213,6 +216,54 @@ TEST_F(TutorialCheck, TheFirstChangeLeadsFromTheVaccineToTheDiary) {
     EXPECT_FALSE(s.otherUseObject->active_self());
     EXPECT_TRUE(world().tujianGo->active_self());
     EXPECT_TRUE(tuto().tutorial_arr[tutorial_step::diary].sign_object->active_self());
+}
+
+TEST_F(TutorialCheck, OnlyTheCurrentStepsLineIsHighlightedAndDoneLinesKeepTheirMark) {
+    auto lit = [&](size_t i) { return tuto().tutorial_arr[i].current_bar->active_self(); };
+    auto ticked = [&](size_t i) { return tuto().tutorial_arr[i].complete_bar->active_self(); };
+    // Forward through every step, then back to an earlier one as a fresh load would.
+    for (const int32_t current : {0, 1, 2, 5, 7, 3}) {
+        SCOPED_TRACE("current step " + std::to_string(current));
+        for (int32_t i = 0; i < 8; ++i)
+            tuto().tutorial_arr[static_cast<size_t>(i)].tuto_completed = i < current ? 1 : 0;
+        tuto().check_tutorial();
+        ASSERT_EQ(step(), current);
+        for (size_t i = 0; i < 8; ++i) {
+            EXPECT_EQ(lit(i), static_cast<int32_t>(i) == current) << "line " << i;
+            if (static_cast<int32_t>(i) < current) {
+                EXPECT_TRUE(ticked(i)) << "line " << i;
+            }
+        }
+    }
+}
+
+TEST_F(TutorialCheck, EachMachineHasOneNameInTheStepsTheGuidesTheRepairsAndItsOwnTitle) {
+    struct Machine {
+        const char* title;                ///< its own screen's title
+        std::vector<const char*> naming;  ///< the tutorial's texts that speak of it
+    };
+    const Machine machines[] = {
+        {"machine_name_0", {"tutorial_title_3", "tutorial_plan_3", "tutorial_repair_gold"}},
+        {"machine_name_1", {"tutorial_title_2", "tutorial_plan_2", "tutorial_repair_drug"}},
+        {"machine_name_2", {"tutorial_title_1", "tutorial_plan_1", "tutorial_repair_zhp"}},
+        {"main_vaccine_title", {"tutorial_plan_4"}},
+    };
+    auto lower = [](std::string s) {
+        for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        return s;
+    };
+    eng::Localization& words = run.engine().localization();
+    const std::string before = words.current_language();
+    for (const eng::Language& language : eng::Localization::languages()) {
+        ASSERT_TRUE(words.SetCurrentLanguage(language.name));
+        for (const Machine& m : machines) {
+            const std::string name = lower(words.Get(m.title));
+            for (const char* term : m.naming)
+                EXPECT_NE(lower(words.Get(term)).find(name), std::string::npos)
+                    << language.code << ": " << term << " does not say \"" << name << "\"";
+        }
+    }
+    words.SetCurrentLanguage(before);
 }
 
 }  // namespace
