@@ -78,6 +78,9 @@ void player::take_action_of(world_stats& world, const eng::Collider2D& zone) {
 
 void player::set_action(const world_stats& world, int32_t action) {
     coll = action;
+    // How to hold the swing is no help while the button talks or travels.
+    if (!world.autoplayhint.empty() && world.autoplayhint[0])
+        world.autoplayhint[0]->SetActive(action == swing);
     if (!world.actionbutton_icon) return;
     if (auto* icon = world.actionbutton_icon->GetComponent<eng::Image>())
         icon->sprite = world.action_icon[static_cast<size_t>(action)];

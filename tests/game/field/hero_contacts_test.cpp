@@ -1,7 +1,8 @@
 // What the hero's contacts make of the action button: the screen of whom he stands at (by
 // the talk-target table), the passage he stands at, the swing everywhere else; the
 // bystanders' bubbles in the language's pictures; the camera held in the limit zones; the
-// bullets' damage less his defence; the screen's dip as he travels.
+// bullets' damage less his defence; the screen's dip as he travels; the swing's hints only
+// while the button swings.
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
@@ -23,7 +24,10 @@ namespace {
 constexpr const char* swing_icon = "hud/action_swing";
 constexpr const char* talk_icon = "hud/action_talk";
 
-class HeroContacts : public FieldTest {};
+class HeroContacts : public FieldTest {
+protected:
+    bool swing_hints_shown() { return world().autoplayhint.at(0)->active_self(); }
+};
 
 TEST_F(HeroContacts, ATalkTargetGivesTheButtonItsScreen) {
     struct Case {
@@ -54,6 +58,7 @@ TEST_F(HeroContacts, ATalkTargetGivesTheButtonItsScreen) {
         stand_at(c.path);
         EXPECT_EQ(hero().coll, c.coll);
         EXPECT_EQ(action_icon(), c.coll == 1 ? talk_icon : swing_icon);
+        EXPECT_EQ(swing_hints_shown(), c.coll == 0);
         for (size_t i = 0; i < world().ui_arr_sub.size(); ++i)
             EXPECT_EQ(world().ui_arr_sub[i]->active_self(), static_cast<int>(i) == c.sub_panel)
                 << i;
@@ -70,6 +75,7 @@ TEST_F(HeroContacts, ATalkTargetGivesTheButtonItsScreen) {
         stand_clear();
         EXPECT_EQ(hero().coll, 0);
         EXPECT_EQ(action_icon(), swing_icon);
+        EXPECT_TRUE(swing_hints_shown());
     }
 }
 
