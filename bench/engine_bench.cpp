@@ -3,7 +3,7 @@
 
 #include <fstream>
 
-#include "engine/backend/headless_backend.hpp"
+#include "bench/bare_engine.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/reflect/describe.hpp"
@@ -43,15 +43,6 @@ eng::Routine every_frame(Ticker& t) {
         co_await eng::next_frame();
         ++t.ticks;
     }
-}
-
-std::unique_ptr<eng::Engine> make_engine() {
-    eng::EngineOptions options;
-    options.seed = 1;
-    auto engine = std::make_unique<eng::Engine>(
-        options, std::make_unique<eng::HeadlessBackend>(eng::ScreenSize{1920, 1080}));
-    engine->load_scene("none");
-    return engine;
 }
 
 // 2,000 objects in a shallow tree (40 groups of 50), 500 of them running a routine.

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "engine/backend/headless_backend.hpp"
+#include "bench/bare_engine.hpp"
 #include "engine/core/engine.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/physics/box_collider2d.hpp"
@@ -15,15 +15,6 @@
 namespace bench {
 
 namespace {
-
-std::unique_ptr<eng::Engine> make_engine() {
-    eng::EngineOptions options;
-    options.seed = 1;
-    auto engine = std::make_unique<eng::Engine>(
-        options, std::make_unique<eng::HeadlessBackend>(eng::ScreenSize{1920, 1080}));
-    engine->load_scene("none");
-    return engine;
-}
 
 /// Triggers in 10 areas of groups of 25, one unit apart; a walker moving along the first.
 void build(eng::Scene& scene, int triggers) {

@@ -22,7 +22,6 @@ namespace game {
 
 namespace {
 
-// Menu sounds.
 // Looks in button_arr.
 constexpr size_t look_chosen = 0;
 constexpr size_t look_off = 1;

@@ -2,13 +2,14 @@
 // What the field's hit-point objects (piles, safes, monsters, the practice pile) share:
 // the damage of a hit, the hit-point bar, the burst and coins of a break and the loot that
 // lands in the inventory and in the loot row. Each takes the registry of the object that
-// calls it, complete.
+// calls it, complete (approach checks for itself, since the hero's contacts come first).
 
 #include <cstdint>
 
 #include "engine/core/object.hpp"
 #include "engine/core/ref.hpp"
 #include "engine/render/sprite_renderer.hpp"
+#include "game/core/registry.hpp"
 
 namespace eng {
 class Random;
@@ -17,7 +18,6 @@ class Random;
 namespace game {
 
 struct object_stats;
-struct Registry;
 class player_stats;
 
 namespace field {
@@ -76,9 +76,9 @@ void reset_hit_points(T& c) {
 /// The hero comes near: the frame shows; he leaves an untouched object: it hides again.
 template <class T>
 void approach(const Registry& r, T& c, bool near) {
-    if (near)
-        show_frame(r, c.hp_frame, c.hp_grade_frame, c.object_num);
-    else if (c.first_attack == 0 && c.hp_frame)
+    if (near) {
+        if (r.complete) show_frame(r, c.hp_frame, c.hp_grade_frame, c.object_num);
+    } else if (c.first_attack == 0 && c.hp_frame)
         c.hp_frame->SetActive(false);
 }
 

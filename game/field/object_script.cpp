@@ -55,8 +55,7 @@ void object_script::object_reset() {
 }
 
 void object_script::OnTriggerEnter2D(eng::Collider2D& other) {
-    if (other.tag() == "Player" && registry_.get().complete)
-        field::approach(registry_.get(), *this, true);
+    if (other.tag() == "Player") field::approach(registry_.get(), *this, true);
     if (other.tag() == "attack_col") hit();
 }
 

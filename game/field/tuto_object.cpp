@@ -46,8 +46,7 @@ void tuto_object::object_reset() {
 }
 
 void tuto_object::OnTriggerEnter2D(eng::Collider2D& other) {
-    if (other.tag() == "Player" && registry_.get().complete)
-        field::approach(registry_.get(), *this, true);
+    if (other.tag() == "Player") field::approach(registry_.get(), *this, true);
     if (other.tag() == "attack_col") hit();
 }
 
