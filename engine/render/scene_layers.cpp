@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <tuple>
+#include <utility>
 
 #include "engine/core/object.hpp"
 #include "engine/core/scene.hpp"
@@ -15,6 +16,7 @@ namespace {
 
 struct Gatherer {
     SceneLayers& out;
+    bool sprites;  ///< false: the canvases only
     uint32_t next_index() { return static_cast<uint32_t>(out.world.size()); }
 
     // World positions and scales are carried down rather than asked of each object, which
@@ -34,7 +36,7 @@ struct Gatherer {
                     out.overlays.push_back(canvas);
                 continue;
             }
-            if (const auto* sprite = child->GetComponent<SpriteRenderer>())
+            if (const auto* sprite = sprites ? child->GetComponent<SpriteRenderer>() : nullptr)
                 out.world.push_back({sprite, nullptr, at, size, sprite->sortingLayer,
                                      sprite->sortingOrder, next_index()});
             walk(*child, at, size);
@@ -42,36 +44,11 @@ struct Gatherer {
     }
 };
 
-void walk_switched_off(const Object& o, Vec2 position, Vec2 scale, bool off,
-                       std::vector<SceneLayers::WorldItem>& out) {
-    for (const auto& child : o.children()) {
-        const bool child_off = off || !child->active_self();
-        const Vec3 p = child->localPosition, s = child->localScale;
-        const Vec2 at = {position.x + p.x * scale.x, position.y + p.y * scale.y};
-        const Vec2 size = {scale.x * s.x, scale.y * s.y};
-        if (child->GetComponent<Canvas>()) continue;
-        if (const auto* sprite = child->GetComponent<SpriteRenderer>(); sprite && child_off)
-            out.push_back({sprite, nullptr, at, size, sprite->sortingLayer, sprite->sortingOrder,
-                           static_cast<uint32_t>(out.size())});
-        walk_switched_off(*child, at, size, child_off, out);
-    }
-}
-
-}  // namespace
-
-std::vector<SceneLayers::WorldItem> gather_switched_off(const Scene& scene) {
-    std::vector<SceneLayers::WorldItem> out;
-    const Object& root = scene.root();
-    walk_switched_off(root, {root.localPosition.x, root.localPosition.y},
-                      {root.localScale.x, root.localScale.y}, false, out);
-    return out;
-}
-
-SceneLayers gather_layers(const Scene& scene) {
+SceneLayers gather(const Scene& scene, bool sprites) {
     SceneLayers layers;
     const Object& root = scene.root();
-    Gatherer{layers}.walk(root, {root.localPosition.x, root.localPosition.y},
-                          {root.localScale.x, root.localScale.y});
+    Gatherer{layers, sprites}.walk(root, {root.localPosition.x, root.localPosition.y},
+                                   {root.localScale.x, root.localScale.y});
     // The scene index makes every key distinct, so the plain sort keeps scene order.
     std::sort(layers.world.begin(), layers.world.end(), [](const auto& a, const auto& b) {
         return std::tie(a.layer, a.order, a.scene_index) <
@@ -81,6 +58,54 @@ SceneLayers gather_layers(const Scene& scene) {
         layers.overlays.begin(), layers.overlays.end(),
         [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
     return layers;
+}
+
+}  // namespace
+
+SwitchedOff::SwitchedOff(const Scene& scene) {
+    nodes_.push_back({&scene.root(), -1, nullptr});
+    walk(scene.root(), 0, false);
+}
+
+void SwitchedOff::walk(const Object& o, int32_t at, bool off) {
+    for (const auto& child : o.children()) {
+        const bool child_off = off || !child->active_self();
+        if (child->GetComponent<Canvas>()) continue;
+        const auto* sprite = child->GetComponent<SpriteRenderer>();
+        const size_t before = nodes_.size();
+        nodes_.push_back({child.get(), at, child_off ? sprite : nullptr});
+        walk(*child, static_cast<int32_t>(before), child_off);
+        // Only the way to a switched-off sprite is kept.
+        if (!nodes_[before].sprite && nodes_.size() == before + 1) nodes_.pop_back();
+    }
+}
+
+void SwitchedOff::place(std::vector<SceneLayers::WorldItem>& out) const {
+    out.clear();
+    std::vector<std::pair<Vec2, Vec2>> placed(nodes_.size());
+    for (size_t i = 0; i < nodes_.size(); ++i) {
+        const Node& node = nodes_[i];
+        const Vec3 p = node.object->localPosition, s = node.object->localScale;
+        if (node.parent < 0) {
+            placed[i] = {{p.x, p.y}, {s.x, s.y}};
+            continue;
+        }
+        // As the gathering walk carries them down.
+        const auto [position, scale] = placed[static_cast<size_t>(node.parent)];
+        placed[i] = {{position.x + p.x * scale.x, position.y + p.y * scale.y},
+                     {scale.x * s.x, scale.y * s.y}};
+        if (const SpriteRenderer* sprite = node.sprite)
+            out.push_back({sprite, nullptr, placed[i].first, placed[i].second, sprite->sortingLayer,
+                           sprite->sortingOrder, static_cast<uint32_t>(out.size())});
+    }
+}
+
+SceneLayers gather_layers(const Scene& scene) {
+    return gather(scene, true);
+}
+
+SceneLayers gather_canvases(const Scene& scene) {
+    return gather(scene, false);
 }
 
 }  // namespace eng

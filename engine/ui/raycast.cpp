@@ -20,7 +20,7 @@ bool takes_pointer(const Object& o) {
 }  // namespace
 
 std::optional<RaycastHit> raycast(const Scene& scene, ScreenSize screen, Vec2 point) {
-    const SceneLayers layers = gather_layers(scene);
+    const SceneLayers layers = gather_canvases(scene);
     std::optional<View> view;
     if (layers.camera) view = camera_view(*layers.camera, screen);
     std::optional<RaycastHit> top;
