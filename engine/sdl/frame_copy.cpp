@@ -198,12 +198,19 @@ bool frame_copy(SDL_Surface& frame, SDL_Point at, PixelRows from, int width, int
                    static_cast<ptrdiff_t>(part.y) * frame.pitch +
                    static_cast<ptrdiff_t>(part.x) * 4;
     const BlendRow blend_with = blend_row(lanes);
+    const auto bytes = static_cast<size_t>(part.w) * 4;
     for (int y = 0; y < part.h; ++y, source += from.pitch, target += frame.pitch) {
         if (blend)
             blend_with(reinterpret_cast<const uint32_t*>(source),
                        reinterpret_cast<uint32_t*>(target), part.w);
-        else
-            std::memcpy(target, source, static_cast<size_t>(part.w) * 4);
+        else {
+            // A wide picture's next row lies a page or more away, where the processor does
+            // not look ahead by itself; asked for now, it is in the cache when copied.
+            if (y + 1 < part.h)
+                for (size_t b = 0; b < bytes; b += 64)
+                    __builtin_prefetch(source + from.pitch + b, 0);
+            std::memcpy(target, source, bytes);
+        }
     }
     if (SDL_MUSTLOCK(&frame)) SDL_UnlockSurface(&frame);
     return true;
