@@ -108,6 +108,8 @@ __attribute__((target("avx2"))) void blend_row_avx2(const uint32_t* from, uint32
         out = _mm256_blendv_epi8(out, s, opaque);
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(to + x), out);
     }
+    // SSE2's encoding runs slowly while the upper halves are in use.
+    _mm256_zeroupper();
     blend_row_sse2(from + x, to + x, width - x);
 }
 
@@ -162,24 +164,6 @@ BlendRow blend_row(Lanes lanes) {
 }
 
 }  // namespace
-
-bool has_lanes(Lanes lanes) {
-#if defined(__x86_64__)
-    if (lanes == Lanes::Avx512)
-        return __builtin_cpu_supports("avx512bw") && __builtin_cpu_supports("avx2");
-    if (lanes == Lanes::Avx2) return __builtin_cpu_supports("avx2");
-    return true;
-#else
-    return lanes == Lanes::Sse2;
-#endif
-}
-
-Lanes widest_lanes() {
-    static const Lanes widest = has_lanes(Lanes::Avx512) ? Lanes::Avx512
-                                : has_lanes(Lanes::Avx2) ? Lanes::Avx2
-                                                         : Lanes::Sse2;
-    return widest;
-}
 
 bool frame_copy(SDL_Surface& frame, SDL_Point at, PixelRows from, int width, int height, bool blend,
                 Lanes lanes) {

@@ -5,14 +5,9 @@
 #include <cstdint>
 #include <tuple>
 
+#include "common/lanes.hpp"
 #include "engine/sdl/frame_copy.hpp"
 #include "engine/sdl/sdl_handles.hpp"
-
-namespace eng::sdl {
-void PrintTo(Lanes lanes, std::ostream* os) {
-    *os << (lanes == Lanes::Sse2 ? "SSE2" : lanes == Lanes::Avx2 ? "AVX2" : "AVX-512");
-}
-}  // namespace eng::sdl
 
 namespace eng::test {
 namespace {
@@ -97,8 +92,6 @@ const CopyCase copy_cases[] = {
     {"runs blended into a frame without alpha", {9, 0}, true, SDL_PIXELFORMAT_RGB888, Alphas::Runs},
 };
 
-const sdl::Lanes every_lanes[] = {sdl::Lanes::Sse2, sdl::Lanes::Avx2, sdl::Lanes::Avx512};
-
 class FrameCopy : public ::testing::TestWithParam<std::tuple<CopyCase, sdl::Lanes>> {};
 
 TEST_P(FrameCopy, GivesTheBytesOfSdlsCopy) {
@@ -127,7 +120,7 @@ TEST_P(FrameCopy, GivesTheBytesOfSdlsCopy) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, FrameCopy,
                          ::testing::Combine(::testing::ValuesIn(copy_cases),
-                                            ::testing::ValuesIn(every_lanes)));
+                                            ::testing::ValuesIn(sdl::every_lanes)));
 
 TEST(FrameCopyFormats, LeavesAFrameOfAnotherLayoutUntouched) {
     sdl::Surface s = frame(SDL_PIXELFORMAT_ABGR8888);
