@@ -6,6 +6,8 @@
 
 #include <SDL.h>
 
+#include "engine/sdl/vector_lanes.hpp"
+
 namespace eng::sdl {
 
 /// Pixels in ARGB8888, `pitch` bytes from one row to the next.
@@ -15,9 +17,10 @@ struct PixelRows {
 };
 
 /// Copies `width` x `height` pixels of `from` to `at` in `frame`, clipped to the frame:
-/// blended by each pixel's alpha as SDL blends, or replacing what is beneath. False,
-/// drawing nothing, when `frame` is neither ARGB8888 nor RGB888.
-bool frame_copy(SDL_Surface& frame, SDL_Point at, PixelRows from, int width, int height,
-                bool blend);
+/// blended by each pixel's alpha as SDL blends (in `lanes`), or replacing what is beneath.
+/// False, drawing nothing, when `frame` is neither ARGB8888 nor RGB888, or this processor
+/// lacks `lanes`.
+bool frame_copy(SDL_Surface& frame, SDL_Point at, PixelRows from, int width, int height, bool blend,
+                Lanes lanes = widest_lanes());
 
 }  // namespace eng::sdl

@@ -2,13 +2,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <numbers>
+#include <string>
 #include <vector>
 
 #include "engine/core/log.hpp"
 #include "engine/sdl/blend_fill.hpp"
 #include "engine/sdl/fill_geometry.hpp"
-#include "engine/sdl/frame_copy.hpp"
+#include "engine/sdl/frame_scale.hpp"
 #include "engine/sdl/sdl_color.hpp"
 
 namespace eng::sdl {
@@ -61,6 +63,21 @@ SDL_Color modulated(uint32_t argb, SDL_Color tint) {
             channel(argb >> 24, tint.a)};
 }
 
+/// What the pictures of `list` are and where: equal for two frames that show the same
+/// pictures at the same places and sizes.
+size_t pictures_shown(const DrawList& list) {
+    size_t h = list.commands.size();
+    const auto mix = [&h](size_t v) { h ^= v + 0x9e3779b97f4a7c15 + (h << 6) + (h >> 2); };
+    for (const DrawCommand& c : list.commands) {
+        if (c.kind != DrawCommand::Kind::Sprite || c.sprite.picture.empty()) continue;
+        const DrawSprite& s = c.sprite;
+        mix(std::hash<std::string>()(s.picture));
+        for (const float v : {s.dst.x, s.dst.y, s.dst.w, s.dst.h}) mix(std::hash<float>()(v));
+        mix(size_t{s.flip_x} | size_t{s.flip_y} << 1);
+    }
+    return h;
+}
+
 }  // namespace
 
 Painter::Painter(SDL_Renderer* renderer, RenderStats& stats, AtlasShape atlas, SDL_Surface* frame)
@@ -93,11 +110,12 @@ SDL_Texture* Painter::source(const CachedTexture& from) {
     return from.texture();
 }
 
-const CachedTexture* Painter::picture_of(const DrawSprite& s, const Rect& dst) {
-    const CachedTexture* p =
+PictureCache::Choice Painter::picture_of(const DrawSprite& s, const Rect& dst) {
+    PictureCache::Choice p =
         pictures_.get(s.picture, *assets_, static_cast<int>(std::lround(dst.w)),
                       static_cast<int>(std::lround(dst.h)), s.flip_x, s.flip_y);
-    return p && p->texture() ? p : nullptr;
+    if (p.texture && !p.texture->texture()) p = {};
+    return p;
 }
 
 void Painter::draw(const DrawList& list, const Assets& assets, Rasters rasters) {
@@ -106,7 +124,9 @@ void Painter::draw(const DrawList& list, const Assets& assets, Rasters rasters) 
         if (bakery_) bakery_->clear();
         assets_ = &assets;
     }
-    pictures_.begin_frame();
+    const size_t shown = pictures_shown(list);
+    pictures_.begin_frame(shown == shown_);
+    shown_ = shown;
     if (rasters == Rasters::Complete) {
         for (const DrawCommand& c : list.commands)
             if (c.kind == DrawCommand::Kind::Sprite && !c.sprite.picture.empty() &&
@@ -150,7 +170,7 @@ bool Painter::covered(const DrawList& list) {
     if (SDL_GetRendererOutputSize(renderer_, &width, &height) != 0 || dst.x > 0 || dst.y > 0 ||
         dst.x + dst.w < static_cast<float>(width) || dst.y + dst.h < static_cast<float>(height))
         return false;
-    const CachedTexture* picture = picture_of(s, dst);
+    const CachedTexture* picture = picture_of(s, dst).texture;
     return picture && picture->opaque;
 }
 
@@ -166,7 +186,7 @@ void Painter::sprite(const DrawSprite& s) {
 void Painter::sprite_at(const DrawSprite& s, const Rect& dst, SDL_Color tint, SDL_BlendMode blend) {
     const auto picture = [&]() -> const CachedTexture* {
         if (s.picture.empty()) return white().texture() ? &white_ : nullptr;
-        return picture_of(s, dst);
+        return picture_of(s, dst).texture;
     };
     if (s.rotation == 0 && (s.fill != FillMethod::Radial360 || s.fill_amount >= 1)) {
         const UnitRect shown = linear_fill(s.fill, s.fill_origin, s.fill_amount);
@@ -215,6 +235,8 @@ bool Painter::baked(const DrawSprite& s, const Rect& dst, SDL_Color tint) {
     const CachedTexture* texture = bakery_->find(look);
     if (!texture) {
         if (!bakery_->held(look)) return false;
+        // Baked from a step or a stand-in, the sprite would keep those pixels once at rest.
+        if (!s.picture.empty() && !picture_of(s, dst).settled) return false;
         // Straight alpha throughout: the sprite's own pixels, tint and fade multiplied in,
         // replace the transparent ones beneath, to be blended when copied.
         const Texture target(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
@@ -302,11 +324,11 @@ void Painter::put(const CachedTexture& from, const SDL_Rect& area, const SDL_FRe
 
 bool Painter::copied_into_frame(SDL_Texture* texture, const SDL_Rect& area, const SDL_FRect& dst,
                                 SDL_Color tint, SDL_BlendMode blend) {
-    // Pixel for pixel only: whole pixels, the picture's own size, untinted.
+    // Whole pixels and untinted only; another size is scaled nearest pixel, as SDL would.
     if (tint.r != 255 || tint.g != 255 || tint.b != 255 || tint.a != 255) return false;
     if (blend != SDL_BLENDMODE_BLEND && blend != SDL_BLENDMODE_NONE) return false;
-    if (dst.w != static_cast<float>(area.w) || dst.h != static_cast<float>(area.h) ||
-        dst.x != std::floor(dst.x) || dst.y != std::floor(dst.y))
+    if (dst.w != std::floor(dst.w) || dst.h != std::floor(dst.h) || dst.x != std::floor(dst.x) ||
+        dst.y != std::floor(dst.y))
         return false;
     int access = 0;
     if (SDL_QueryTexture(texture, nullptr, &access, nullptr, nullptr) != 0 ||
@@ -323,8 +345,10 @@ bool Painter::copied_into_frame(SDL_Texture* texture, const SDL_Rect& area, cons
     if (SDL_LockTexture(texture, &area, &pixels, &pitch) != 0) return false;
     // What SDL has queued lies beneath.
     SDL_RenderFlush(renderer_);
-    const bool copied = frame_copy(*frame, {static_cast<int>(dst.x), static_cast<int>(dst.y)},
-                                   {pixels, pitch}, area.w, area.h, blend == SDL_BLENDMODE_BLEND);
+    const SDL_Rect to{static_cast<int>(dst.x), static_cast<int>(dst.y), static_cast<int>(dst.w),
+                      static_cast<int>(dst.h)};
+    const bool copied =
+        frame_scale(*frame, to, {pixels, pitch}, area.w, area.h, blend == SDL_BLENDMODE_BLEND);
     SDL_UnlockTexture(texture);
     return copied;
 }

@@ -2,8 +2,8 @@
 // Executes a draw list on an SDL renderer: the one drawing path of the window and of the
 // off-screen renderer, so a screenshot in CI shows what a player sees. A GPU renderer draws
 // small pictures, texts and solid rectangles from atlas pages; the software renderer, which
-// gains nothing from that, bakes steady sprites instead, and copies whatever is drawn pixel
-// for pixel into the frame itself (engine/sdl/frame_copy.hpp).
+// gains nothing from that, bakes steady sprites instead, and copies whatever is drawn untinted
+// on whole pixels into the frame itself (engine/sdl/frame_copy.hpp, frame_scale.hpp).
 
 #include <optional>
 #include <vector>
@@ -41,8 +41,8 @@ private:
     /// Whether the list's first sprite is an opaque picture over the whole frame, so that
     /// clearing beneath it would be wasted.
     bool covered(const DrawList& list);
-    /// Asks for the picture of `s` at the size it is drawn; null until it is ready.
-    const CachedTexture* picture_of(const DrawSprite& s, const Rect& dst);
+    /// Asks for the picture of `s` at the size it is drawn; no texture until one is ready.
+    PictureCache::Choice picture_of(const DrawSprite& s, const Rect& dst);
     void sprite(const DrawSprite& s);
     /// Draws `s` at `dst` (already snapped when unturned), blending as `blend` says.
     void sprite_at(const DrawSprite& s, const Rect& dst, SDL_Color tint, SDL_BlendMode blend);
@@ -56,8 +56,9 @@ private:
     /// Copies `area` (of `from`'s own pixels) to `dst`.
     void put(const CachedTexture& from, const SDL_Rect& area, const SDL_FRect& dst, SDL_Color tint,
              SDL_BlendMode blend);
-    /// Software only: copies `area` of a streaming `texture` straight into the frame when it
-    /// is drawn pixel for pixel; false when SDL is to draw it.
+    /// Software only: copies `area` of a streaming `texture` straight into the frame, scaled
+    /// when drawn at another size, when it lies on whole pixels untinted; false when SDL is
+    /// to draw it.
     bool copied_into_frame(SDL_Texture* texture, const SDL_Rect& area, const SDL_FRect& dst,
                            SDL_Color tint, SDL_BlendMode blend);
     /// Turned or radially filled: the shown part (a fan in the unit square) as triangles.
@@ -75,6 +76,7 @@ private:
     SDL_Renderer* renderer_;
     SDL_Surface* frame_;
     const Assets* assets_ = nullptr;
+    size_t shown_ = 0;                   ///< the last frame's pictures_shown
     std::optional<TextureAtlas> atlas_;  ///< GPU renderers only
     CachedTexture white_;
     PictureCache pictures_;

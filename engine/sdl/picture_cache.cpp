@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <optional>
 #include <thread>
 
@@ -16,42 +17,78 @@ namespace eng::sdl {
 
 namespace {
 constexpr size_t picture_budget = size_t{256} << 20;
+constexpr size_t shape_budget = size_t{64} << 20;
 constexpr size_t max_pictures = 4096;
 constexpr int max_step = 4096;
 /// Exact rasters may be larger than a step (a panorama three screens wide is drawn pixel
 /// for pixel), up to what the renderer takes.
 constexpr int max_exact = 8192;
+/// Frames a drawn size holds before it is at rest while other pictures move. A slow tween
+/// (a squash, a breath) holds each size for a frame or two; rasterising each of them would
+/// keep the workers busy for a picture that never stands still.
+constexpr int64_t rest_frames = 12;
+/// How far a moving size may be from a size at rest to be drawn from its raster: a step.
+const double step_ratio = std::exp2(1.0 / 12);
 
+/// `file` rasterised `width` pixels wide at its own shape, in the one pixel format of every
+/// texture: the software renderer's blits are fastest between equal formats, and GPU
+/// renderers take this one natively.
 Surface rasterise_svg(const std::filesystem::path& file, int width) {
     SDL_RWops* rw = SDL_RWFromFile(file.c_str(), "rb");
     if (!rw) return nullptr;
     Surface s(IMG_LoadSizedSVG_RW(rw, width, 0));
     SDL_RWclose(rw);
+    if (s && s->format->format != SDL_PIXELFORMAT_ARGB8888)
+        s.reset(SDL_ConvertSurfaceFormat(s.get(), SDL_PIXELFORMAT_ARGB8888, 0));
     return s;
 }
 
-/// `s` cropped or padded to exactly `width` x `height` (a pixel at most, from rounding).
-Surface fitted(Surface s, int width, int height) {
-    if (!s || (s->w == width && s->h == height)) return s;
-    Surface out(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
-    if (!out) return s;
-    SDL_FillRect(out.get(), nullptr, 0);
-    SDL_SetSurfaceBlendMode(s.get(), SDL_BLENDMODE_NONE);
-    SDL_BlitSurface(s.get(), nullptr, out.get(), nullptr);
-    return out;
-}
-
-/// `s` (ARGB8888) scaled linearly to `width` x `height`, as a renderer scales it when drawn;
-/// as it is when SDL cannot.
-Surface scaled(Surface s, int width, int height) {
-    if (!s || (s->w == width && s->h == height)) return s;
-    Surface out(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
-    if (!out || SDL_SoftStretchLinear(s.get(), nullptr, out.get(), nullptr) != 0) return s;
-    return out;
+/// `file` at `width` and its own shape, as kept for every worker.
+SvgShapes::Shape shape(SvgShapes& shapes, const std::filesystem::path& file, int width) {
+    return shapes.get(file, width, [&] { return rasterise_svg(file, width).release(); });
 }
 
 Uint32* row(SDL_Surface* s, int r) {
     return reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + r * s->pitch);
+}
+
+/// `s` (ARGB8888) cropped or padded to exactly `width` x `height` (a pixel at most, from
+/// rounding). Padding repeats the edge: a clear row would make an opaque backdrop
+/// translucent, to be blended over a cleared frame.
+Surface fitted(Surface s, int width, int height) {
+    if (!s || (s->w == width && s->h == height)) return s;
+    Surface out(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
+    if (!out || s->w <= 0 || s->h <= 0) return s;
+    for (int r = 0; r < height; ++r) {
+        const Uint32* from = row(s.get(), std::min(r, s->h - 1));
+        Uint32* to = row(out.get(), r);
+        const int kept = std::min(width, s->w);
+        std::copy_n(from, kept, to);
+        std::fill(to + kept, to + width, from[kept - 1]);
+    }
+    return out;
+}
+
+/// A copy of `s` (ARGB8888) of its own. Row by row: SDL's blits would touch the blit map
+/// of `s`, which other workers read at the same time.
+Surface copied(const SDL_Surface& s) {
+    Surface out(SDL_CreateRGBSurfaceWithFormat(0, s.w, s.h, 32, SDL_PIXELFORMAT_ARGB8888));
+    if (!out) return out;
+    for (int r = 0; r < s.h; ++r)
+        std::memcpy(static_cast<Uint8*>(out->pixels) + r * out->pitch,
+                    static_cast<const Uint8*>(s.pixels) + r * s.pitch,
+                    static_cast<size_t>(s.w) * 4);
+    return out;
+}
+
+/// `s` (ARGB8888) scaled linearly to `width` x `height`, as a renderer scales it when drawn.
+Surface scaled(const SDL_Surface& s, int width, int height) {
+    Surface out(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
+    // SDL only reads the source, whatever its signature says.
+    if (!out ||
+        SDL_SoftStretchLinear(const_cast<SDL_Surface*>(&s), nullptr, out.get(), nullptr) != 0)
+        return nullptr;
+    return out;
 }
 
 void flip(SDL_Surface* s, bool x, bool y) {
@@ -88,33 +125,33 @@ struct Picture {
 
 /// The picture read or rasterised for `width` x `height` (see the key), in the one pixel
 /// format of every texture, flipped as asked. Touches no renderer: runs on any thread.
-Raster rasterise(const Picture& p, int width, int height, bool flip_x, bool flip_y) {
+Raster rasterise(const Picture& p, int width, int height, bool flip_x, bool flip_y,
+                 SvgShapes& shapes) {
     Surface s;
-    bool stretched = false;
     if (!p.svg) {
         s.reset(IMG_Load(p.file.c_str()));
+        if (s && s->format->format != SDL_PIXELFORMAT_ARGB8888)
+            s.reset(SDL_ConvertSurfaceFormat(s.get(), SDL_PIXELFORMAT_ARGB8888, 0));
     } else if (height == 0) {
-        s = rasterise_svg(p.file, width);
+        if (const SvgShapes::Shape kept = shape(shapes, p.file, width)) s = copied(*kept);
     } else {
         // An exact size of the picture's own shape is drawn pixel for pixel; a stretched one
-        // is rasterised to cover, then scaled to its size once, here, rather than at every
-        // draw.
+        // is scaled to its size once, here, rather than at every draw, from a raster that
+        // covers it: the one of its size step, which every other size near it shares.
         const float aspect = p.aspect > 0 ? p.aspect : 1;
         const float natural_height = static_cast<float>(width) / aspect;
+        const float cover = std::max(static_cast<float>(width), height * aspect);
         if (std::abs(natural_height - static_cast<float>(height)) <= 1) {
             s = fitted(rasterise_svg(p.file, width), width, height);
-        } else {
-            const float cover = std::max(static_cast<float>(width), height * aspect);
-            s = rasterise_svg(p.file, std::min(max_exact, static_cast<int>(std::ceil(cover))));
-            stretched = true;
+        } else if (cover <= max_step) {
+            if (const SvgShapes::Shape kept = shape(shapes, p.file, raster_size_step(cover)))
+                s = scaled(*kept, width, height);
+        } else if (const Surface wide = rasterise_svg(
+                       p.file, std::min(max_exact, static_cast<int>(std::ceil(cover))))) {
+            s = scaled(*wide, width, height);
         }
     }
     Raster out;
-    // One pixel format for every texture: the software renderer's blits are fastest
-    // between equal formats, and GPU renderers take this one natively.
-    if (s && s->format->format != SDL_PIXELFORMAT_ARGB8888)
-        s.reset(SDL_ConvertSurfaceFormat(s.get(), SDL_PIXELFORMAT_ARGB8888, 0));
-    if (stretched) s = scaled(std::move(s), width, height);
     if (!s) {
         out.error = IMG_GetError();
         return out;
@@ -160,16 +197,19 @@ PictureCache::PictureCache(SDL_Renderer* renderer, RenderStats& stats, TextureAt
       atlas_(atlas),
       max_raster_(texture_limit(renderer)),
       textures_(picture_budget, max_pictures),
+      shapes_(shape_budget),
       pool_(worker_count()) {}
 
-void PictureCache::begin_frame() {
+void PictureCache::begin_frame(bool still) {
     ++frame_;
+    still_ = still;
     collect();
 }
 
 void PictureCache::clear() {
     // Rasters still being made are dropped when they come back.
     textures_.clear();
+    shapes_.clear();
     sources_.clear();
     pending_.clear();
     in_flight_.clear();
@@ -197,44 +237,51 @@ PictureCache::Source* PictureCache::source(const std::string& name, const Assets
     return it->second ? &*it->second : nullptr;
 }
 
-bool PictureCache::held(Source& source, const Key& exact) {
+bool PictureCache::at_rest(Source& source, const Key& exact, bool first_sight) {
     auto& recent = source.recent;
     std::erase_if(recent, [this](const Source::Seen& s) { return s.last < frame_ - 1; });
     for (Source::Seen& s : recent)
         if (s.width == exact.width && s.height == exact.height && s.flip_x == exact.flip_x &&
             s.flip_y == exact.flip_y) {
             s.last = frame_;
-            return s.first < frame_;
+            const int64_t frames = frame_ - s.first + 1;
+            s.rests = s.rests || frames >= rest_frames || (frames >= 2 && still_);
+            return s.rests;
         }
-    recent.push_back({exact.width, exact.height, exact.flip_x, exact.flip_y, frame_, frame_});
-    return false;
+    recent.push_back(
+        {exact.width, exact.height, exact.flip_x, exact.flip_y, frame_, frame_, first_sight});
+    return first_sight;
 }
 
-const CachedTexture* PictureCache::get(const std::string& name, const Assets& assets, int width,
+PictureCache::Choice PictureCache::get(const std::string& name, const Assets& assets, int width,
                                        int height, bool flip_x, bool flip_y) {
     Source* src = source(name, assets);
-    if (!src) return nullptr;
-    if (!src->svg) return wanted({name, 0, 0, flip_x, flip_y}, *src);
+    if (!src) return {};
+    if (!src->svg) return {wanted({name, 0, 0, flip_x, flip_y}, *src), true};
     width = std::clamp(width, 1, max_raster_);
     height = std::clamp(height, 1, max_raster_);
     const Key exact{name, width, height, flip_x, flip_y};
-    // A picture met for the first time is taken to be still: one raster, at its size.
+    // A picture met for the first time is taken to be still: one raster, at its size, kept
+    // while that size holds.
     const bool first = std::none_of(src->rasters.begin(), src->rasters.end(), [&](const Key& k) {
         return k.flip_x == flip_x && k.flip_y == flip_y;
     });
-    if (held(*src, exact) || first) {
-        if (const CachedTexture* made = wanted(exact, *src)) return made;
-        return stand_in(exact, *src);
+    if (at_rest(*src, exact, first)) {
+        if (const CachedTexture* made = wanted(exact, *src)) return {made, true};
+        return {stand_in(exact, *src), false};
     }
-    if (const CachedTexture* hit = textures_.find(exact)) return hit->texture() ? hit : nullptr;
-    // Covering the rectangle: by its width, or by its height when it is taller than the
+    // Moving: scaled when drawn from its size at rest, when that is near (a squash, a
+    // breath, a size a pixel off as the picture moves), else from the size step above. The
+    // step covers the rectangle: by its width, or by its height when it is taller than the
     // picture, since SVG keeps its shape when rasterised.
+    if (const CachedTexture* rest = resting_near(exact, *src))
+        return {rest, rest->width == width && rest->height == height};
     const float aspect = src->aspect > 0 ? src->aspect : 1;
     const float cover = std::max(static_cast<float>(width), static_cast<float>(height) * aspect);
     const float widest = max_step * std::min(aspect, 1.f);
     const Key step{name, raster_size_step(std::min(cover, widest)), 0, flip_x, flip_y};
-    if (const CachedTexture* made = wanted(step, *src)) return made;
-    return stand_in(exact, *src);
+    if (const CachedTexture* made = wanted(step, *src)) return {made, false};
+    return {stand_in(exact, *src), false};
 }
 
 const CachedTexture* PictureCache::wanted(const Key& key, Source& source) {
@@ -247,16 +294,35 @@ const CachedTexture* PictureCache::wanted(const Key& key, Source& source) {
     if (!source.svg) {
         // A PNG is only decoded, once: not worth a round trip to a worker.
         const CachedTexture& entry = textures_.insert(
-            key, to_texture(key, rasterise(picture, 0, 0, key.flip_x, key.flip_y)));
+            key, to_texture(key, rasterise(picture, 0, 0, key.flip_x, key.flip_y, shapes_)));
         return entry.texture() ? &entry : nullptr;
     }
     const uint64_t ticket = next_ticket_++;
     pending_.emplace(ticket, key);
     in_flight_.emplace(key, ticket);
-    pool_.submit(ticket, [picture, key] {
-        return rasterise(picture, key.width, key.height, key.flip_x, key.flip_y);
+    pool_.submit(ticket, [picture, key, shapes = &shapes_] {
+        return rasterise(picture, key.width, key.height, key.flip_x, key.flip_y, *shapes);
     });
     return nullptr;
+}
+
+const CachedTexture* PictureCache::resting_near(const Key& key, Source& source) {
+    const auto off = [](int made, int asked) {
+        return std::max(made, asked) / static_cast<double>(std::max(1, std::min(made, asked)));
+    };
+    const CachedTexture* best = nullptr;
+    double best_off = step_ratio;
+    for (const Key& k : source.rasters) {
+        // Exact sizes only: a step is a size no picture rested at.
+        if (k.height == 0 || k.flip_x != key.flip_x || k.flip_y != key.flip_y) continue;
+        const double o = std::max(off(k.width, key.width), off(k.height, key.height));
+        if (o > best_off || in_flight_.contains(k)) continue;
+        const CachedTexture* t = textures_.find(k);
+        if (!t || !t->texture()) continue;
+        best = t;
+        best_off = o;
+    }
+    return best;
 }
 
 const CachedTexture* PictureCache::stand_in(const Key& key, Source& source) {

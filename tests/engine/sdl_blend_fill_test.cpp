@@ -1,9 +1,11 @@
-// The software frame's own blended fill gives the very bytes of SDL's, and keeps to the
-// rectangle and the frame.
+// The software frame's own blended fill gives the very bytes of SDL's, in every width of
+// vector lanes, and keeps to the rectangle and the frame.
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <tuple>
 
+#include "common/lanes.hpp"
 #include "engine/sdl/blend_fill.hpp"
 #include "engine/sdl/sdl_handles.hpp"
 
@@ -45,14 +47,16 @@ const FillCase fill_cases[] = {
     {"hanging over the top left", {-10, -20, 30, 40}, {40, 90, 250, 128}},
     {"hanging over the bottom right", {50, 40, 100, 100}, {200, 10, 90, 200}},
     {"wholly outside", {side + 5, 0, 10, 10}, {255, 0, 0, 128}},
+    {"a narrow strip, wider than sixteen pixels", {3, 2, 45, 9}, {90, 30, 160, 100}},
 };
 
-class BlendFill : public ::testing::TestWithParam<FillCase> {};
+class BlendFill : public ::testing::TestWithParam<std::tuple<FillCase, sdl::Lanes>> {};
 
 TEST_P(BlendFill, GivesTheBytesOfSdlsBlendedFill) {
-    const FillCase& c = GetParam();
+    const auto& [c, lanes] = GetParam();
+    if (!sdl::has_lanes(lanes)) GTEST_SKIP() << "this processor lacks these lanes";
     sdl::Surface ours = frame(), sdls = frame();
-    ASSERT_TRUE(sdl::blend_fill(*ours, c.area, c.colour));
+    ASSERT_TRUE(sdl::blend_fill(*ours, c.area, c.colour, lanes));
     sdl::Renderer renderer(SDL_CreateSoftwareRenderer(sdls.get()));
     SDL_SetRenderDrawBlendMode(renderer.get(), SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer.get(), c.colour.r, c.colour.g, c.colour.b, c.colour.a);
@@ -67,7 +71,9 @@ TEST_P(BlendFill, GivesTheBytesOfSdlsBlendedFill) {
     EXPECT_EQ(differing, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, BlendFill, ::testing::ValuesIn(fill_cases));
+INSTANTIATE_TEST_SUITE_P(Cases, BlendFill,
+                         ::testing::Combine(::testing::ValuesIn(fill_cases),
+                                            ::testing::ValuesIn(sdl::every_lanes)));
 
 TEST(BlendFillFormats, LeavesAFrameOfAnotherLayoutUntouched) {
     sdl::Surface s = frame(SDL_PIXELFORMAT_ABGR8888);

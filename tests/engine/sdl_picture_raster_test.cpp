@@ -1,7 +1,11 @@
 // Rasters made on the workers, as the window draws them: a frame never waits for a
 // picture, shows another size's raster meanwhile, and a still picture is rasterised once;
-// pictures named ahead are made before they are shown.
+// pictures named ahead are made before they are shown; a moving size is rasterised anew
+// only once it rests.
 #include <gtest/gtest.h>
+
+#include <utility>
+#include <vector>
 
 #include "engine/sdl/painter.hpp"
 #include "sdl_test_support.hpp"
@@ -80,6 +84,81 @@ TEST(PictureRasters, APictureNamedAheadIsReadyWhenShown) {
     EXPECT_EQ(window.loads(), 1) << "shown from the raster made ahead";
     EXPECT_PRED3(near, window.pixel(100, 100), red, 3);
 }
+
+// A picture whose size keeps moving is drawn scaled from a raster of a nearby size, and
+// rasterised exactly once its size rests: after twelve frames while others move, after two
+// when the whole frame holds (a frame drawn again). Every frame here waits for its rasters.
+struct MovingCase {
+    const char* name;
+    int frames;
+    std::vector<DrawCommand> (*frame)(int i);
+    int64_t loads;  ///< over all the frames
+};
+
+void PrintTo(const MovingCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+/// Besides the picture under test, one that moves a pixel each frame, as play moves them.
+DrawCommand mover(int i) {
+    return command(
+        DrawSprite{"test/quadrants", {static_cast<float>(i), 185, 10, 10}, {1, 1, 1, 1}});
+}
+
+/// A squash about 100 x 100 that holds each size for two frames, as a slow tween does.
+Rect squashed(int i) {
+    constexpr int swing[] = {0, 1, 2, 1, 0, -1, -2, -1};
+    const auto d = static_cast<float>(swing[(i / 2) % 8]);
+    return {50 - d, 40 + d, 100 + 2 * d, 100 - 2 * d};  // at most a size step from 100
+}
+
+const MovingCase moving_cases[] = {
+    {"a squash is drawn from its first raster, however long it lasts", 48,
+     [](int i) {
+         return std::vector{command(DrawSprite{"test/red", squashed(i), {1, 1, 1, 1}}), mover(i)};
+     },
+     2},
+    {"a size held for twelve frames while others move is rasterised exactly", 20,
+     [](int i) {
+         const float side = i == 0 ? 100 : 104;
+         return std::vector{command(DrawSprite{"test/red", {20, 20, side, side}, {1, 1, 1, 1}}),
+                            mover(i)};
+     },
+     3},
+    {"a size held for eleven frames while others move is not", 12,
+     [](int i) {
+         const float side = i == 0 ? 100 : 104;
+         return std::vector{command(DrawSprite{"test/red", {20, 20, side, side}, {1, 1, 1, 1}}),
+                            mover(i)};
+     },
+     2},
+    {"a frame drawn again rasterises its new sizes exactly", 3,
+     [](int i) { return std::vector{command(red_square(20, 20, i == 0 ? 100 : 104))}; }, 2},
+    {"a size far from any raster is drawn from its size step", 2,
+     [](int i) {
+         return std::vector{command(red_square(20, 20, i == 0 ? 60 : 150)), mover(i)};
+     },
+     3},
+};
+
+class MovingSizes : public ::testing::TestWithParam<MovingCase> {};
+
+TEST_P(MovingSizes, AskForNewRastersOnlyAsTheyRest) {
+    const MovingCase& c = GetParam();
+    WindowPainter window;
+    for (int i = 0; i < c.frames; ++i) window.draw(c.frame(i), sdl::Rasters::Complete);
+    EXPECT_EQ(window.loads(), c.loads);
+    // Whatever it is drawn from, the picture fills its rectangle and no more.
+    const Rect r = c.frame(c.frames - 1)[0].sprite.dst;
+    const int x0 = static_cast<int>(r.x), y0 = static_cast<int>(r.y);
+    const int x1 = static_cast<int>(r.x + r.w) - 1, y1 = static_cast<int>(r.y + r.h) - 1;
+    for (const auto& [x, y] : {std::pair{x0, y0}, {x1, y0}, {x0, y1}, {x1, y1}})
+        EXPECT_PRED3(near, window.pixel(x, y), red, 3) << "at " << x << ", " << y;
+    for (const auto& [x, y] : {std::pair{x0 - 1, y0}, {x1 + 1, y1}, {x0, y0 - 1}, {x1, y1 + 1}})
+        EXPECT_PRED3(near, window.pixel(x, y), black, 3) << "at " << x << ", " << y;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, MovingSizes, ::testing::ValuesIn(moving_cases));
 
 }  // namespace
 }  // namespace eng::test

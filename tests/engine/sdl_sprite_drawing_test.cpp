@@ -73,6 +73,10 @@ const SpriteCase sprite_cases[] = {
       {mid, 77, black},
       {mid, 122, black},
       {153, mid, black}}},
+    // Rounding the drawn rectangle may make it a pixel taller than the picture's shape.
+    {"a picture a pixel taller than its shape fills its last row",
+     {"test/red", {50, 50, 100, 101}, {1, 1, 1, 1}},
+     {{mid, 150, red}, {52, 150, red}, {mid, 151, black}}},
     {"flip x", flipped(picture("test/quadrants"), true, false), quadrants(green, red, white, blue)},
     {"flip y", flipped(picture("test/quadrants"), false, true), quadrants(blue, white, red, green)},
     {"rotation is clockwise", rotated(picture("test/quadrants"), 90),

@@ -1,0 +1,138 @@
+// The software frame's own scaled copy: each drawn pixel takes the source pixel under its
+// centre, blended as frame_copy blends, clipped to the frame. Checked against a reference
+// scaled here from the same rule and copied by frame_copy. Tolerance: none, byte for byte;
+// nearest sampling and the blend are both integer arithmetic.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+
+#include "engine/sdl/frame_copy.hpp"
+#include "engine/sdl/frame_scale.hpp"
+#include "engine/sdl/sdl_handles.hpp"
+
+namespace eng::test {
+namespace {
+
+constexpr int side = 64, picture_w = 32, picture_h = 24;
+
+Uint32& at(SDL_Surface& s, int x, int y) {
+    return reinterpret_cast<Uint32*>(static_cast<Uint8*>(s.pixels) + y * s.pitch)[x];
+}
+
+sdl::Surface frame(Uint32 format) {
+    sdl::Surface s(SDL_CreateRGBSurfaceWithFormat(0, side, side, 32, format));
+    for (int y = 0; y < side; ++y)
+        for (int x = 0; x < side; ++x)
+            at(*s, x, y) =
+                static_cast<Uint32>((x * 13 + y) & 0xFF) << 24 | static_cast<Uint32>(x * 4) << 16 |
+                static_cast<Uint32>(255 - y * 4) << 8 | static_cast<Uint32>((x * y) & 0xFF);
+    return s;
+}
+
+/// Every pixel different, from clear to full alpha, so that a wrong column or row shows.
+sdl::Surface picture() {
+    sdl::Surface s(
+        SDL_CreateRGBSurfaceWithFormat(0, picture_w, picture_h, 32, SDL_PIXELFORMAT_ARGB8888));
+    for (int y = 0; y < picture_h; ++y)
+        for (int x = 0; x < picture_w; ++x) {
+            const auto i = static_cast<Uint32>(y * picture_w + x);
+            at(*s, x, y) = ((i * 3) & 0xFF) << 24 | ((i * 7) & 0xFF) << 16 |
+                           ((i * 29 + 3) & 0xFF) << 8 | ((i * 101) & 0xFF);
+        }
+    return s;
+}
+
+/// `source` scaled to `w` x `h`: each pixel the source pixel under its centre.
+sdl::Surface nearest(SDL_Surface& source, int w, int h) {
+    sdl::Surface s(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const auto sx = static_cast<int>(std::floor((x + 0.5) * source.w / w));
+            const auto sy = static_cast<int>(std::floor((y + 0.5) * source.h / h));
+            at(*s, x, y) = at(source, sx, sy);
+        }
+    return s;
+}
+
+int differences(SDL_Surface& ours, SDL_Surface& expected) {
+    // A frame without alpha never reads its top byte.
+    const Uint32 read = ours.format->format == SDL_PIXELFORMAT_RGB888 ? 0x00FFFFFF : 0xFFFFFFFF;
+    int differing = 0;
+    for (int y = 0; y < side; ++y)
+        for (int x = 0; x < side; ++x)
+            if ((at(ours, x, y) & read) != (at(expected, x, y) & read) && differing++ < 3)
+                ADD_FAILURE() << "at " << x << ", " << y << ": " << std::hex << at(ours, x, y)
+                              << " against " << at(expected, x, y);
+    return differing;
+}
+
+struct ScaleCase {
+    const char* name;
+    SDL_Rect to;
+    bool blend;
+    Uint32 format = SDL_PIXELFORMAT_ARGB8888;
+};
+
+void PrintTo(const ScaleCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+const ScaleCase scale_cases[] = {
+    {"scale one, blended", {7, 5, picture_w, picture_h}, true},
+    {"scale one, replacing, over the top left", {-9, -7, picture_w, picture_h}, false},
+    {"narrower only", {3, 4, 27, picture_h}, true},
+    {"shorter only", {3, 4, picture_w, 19}, true},
+    {"a few pixels smaller, as from a size step", {10, 10, 30, 22}, true},
+    {"squashed: wider and shorter", {2, 30, 41, 17}, true},
+    {"twice the size, over the bottom right", {20, 25, 64, 48}, true},
+    {"grown by an odd ratio, replacing", {1, 2, 45, 37}, false},
+    {"over the left and top edges", {-13, -6, 40, 30}, true},
+    {"over the right and bottom edges", {50, 47, 29, 21}, true},
+    {"one pixel wide", {33, 3, 1, 50}, true},
+    {"wholly outside", {side, 5, 30, 20}, true},
+    {"into a frame without alpha", {6, 8, 28, 30}, true, SDL_PIXELFORMAT_RGB888},
+    {"replacing in a frame without alpha", {-4, 30, 50, 20}, false, SDL_PIXELFORMAT_RGB888},
+};
+
+class FrameScale : public ::testing::TestWithParam<ScaleCase> {};
+
+TEST_P(FrameScale, DrawsTheNearestSourcePixelsBlendedAsFrameCopyBlends) {
+    const ScaleCase& c = GetParam();
+    const sdl::Surface source = picture();
+    sdl::Surface ours = frame(c.format), expected = frame(c.format);
+    ASSERT_TRUE(sdl::frame_scale(*ours, c.to, {source->pixels, source->pitch}, picture_w, picture_h,
+                                 c.blend));
+    const sdl::Surface scaled = nearest(*source, c.to.w, c.to.h);
+    ASSERT_TRUE(sdl::frame_copy(*expected, {c.to.x, c.to.y}, {scaled->pixels, scaled->pitch},
+                                c.to.w, c.to.h, c.blend));
+    EXPECT_EQ(differences(*ours, *expected), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, FrameScale, ::testing::ValuesIn(scale_cases));
+
+TEST(FrameScaleSource, ReadsOnlyTheGivenPartOfAWiderPicture) {
+    // A part of a picture drawn scaled (a fill cuts it): the pitch is the whole picture's.
+    const sdl::Surface source = picture();
+    sdl::Surface ours = frame(SDL_PIXELFORMAT_ARGB8888), expected = frame(SDL_PIXELFORMAT_ARGB8888);
+    const auto* part = static_cast<const Uint8*>(source->pixels) + 4 * source->pitch + 8 * 4;
+    ASSERT_TRUE(sdl::frame_scale(*ours, {5, 5, 30, 40}, {part, source->pitch}, 16, 12, true));
+    sdl::Surface cut(SDL_CreateRGBSurfaceWithFormat(0, 16, 12, 32, SDL_PIXELFORMAT_ARGB8888));
+    for (int y = 0; y < 12; ++y)
+        for (int x = 0; x < 16; ++x) at(*cut, x, y) = at(*source, x + 8, y + 4);
+    const sdl::Surface scaled = nearest(*cut, 30, 40);
+    ASSERT_TRUE(sdl::frame_copy(*expected, {5, 5}, {scaled->pixels, scaled->pitch}, 30, 40, true));
+    EXPECT_EQ(differences(*ours, *expected), 0);
+}
+
+TEST(FrameScaleFormats, LeavesAFrameOfAnotherLayoutUntouched) {
+    sdl::Surface s = frame(SDL_PIXELFORMAT_ABGR8888);
+    const sdl::Surface source = picture();
+    const Uint32 before = at(*s, 10, 10);
+    EXPECT_FALSE(sdl::frame_scale(*s, {0, 0, 40, 30}, {source->pixels, source->pitch}, picture_w,
+                                  picture_h, true));
+    EXPECT_EQ(at(*s, 10, 10), before);
+}
+
+}  // namespace
+}  // namespace eng::test
