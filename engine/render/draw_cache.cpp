@@ -14,4 +14,12 @@ const std::vector<SceneLayers::WorldItem>& DrawCache::switched_off(const Scene& 
     return items_;
 }
 
+const SceneCanvases& DrawCache::canvases(const Scene& scene) {
+    if (scene.layout_stamp() != canvases_stamp_) {
+        canvases_ = gather_canvases(scene);
+        canvases_stamp_ = scene.layout_stamp();
+    }
+    return canvases_;
+}
+
 }  // namespace eng

@@ -15,9 +15,10 @@ namespace eng {
 namespace {
 
 struct Gatherer {
-    SceneLayers& out;
-    bool sprites;  ///< false: the canvases only
-    uint32_t next_index() { return static_cast<uint32_t>(out.world.size()); }
+    const Camera*& camera;
+    SceneLayers* layers;      ///< sprites and canvases, or null to find
+    SceneCanvases* canvases;  ///< the canvases alone
+    uint32_t next_index() { return static_cast<uint32_t>(layers->world.size()); }
 
     // World positions and scales are carried down rather than asked of each object, which
     // would climb to the root every time.
@@ -27,28 +28,37 @@ struct Gatherer {
             const Vec3 p = child->localPosition, s = child->localScale;
             const Vec2 at = {position.x + p.x * scale.x, position.y + p.y * scale.y};
             const Vec2 size = {scale.x * s.x, scale.y * s.y};
-            if (!out.camera) out.camera = child->GetComponent<Camera>();
+            if (!camera) camera = child->GetComponent<Camera>();
             if (const auto* canvas = child->GetComponent<Canvas>()) {
-                if (canvas->renderMode == RenderMode::WorldSpace)
-                    out.world.push_back({nullptr, canvas, at, size, canvas->sortingLayer,
-                                         canvas->sortingOrder, next_index()});
+                if (!layers)
+                    canvases->canvases.push_back(canvas);
+                else if (canvas->renderMode == RenderMode::WorldSpace)
+                    layers->world.push_back({nullptr, canvas, at, size, canvas->sortingLayer,
+                                             canvas->sortingOrder, next_index()});
                 else
-                    out.overlays.push_back(canvas);
+                    layers->overlays.push_back(canvas);
                 continue;
             }
-            if (const auto* sprite = sprites ? child->GetComponent<SpriteRenderer>() : nullptr)
-                out.world.push_back({sprite, nullptr, at, size, sprite->sortingLayer,
-                                     sprite->sortingOrder, next_index()});
+            if (layers)
+                if (const auto* sprite = child->GetComponent<SpriteRenderer>())
+                    layers->world.push_back({sprite, nullptr, at, size, sprite->sortingLayer,
+                                             sprite->sortingOrder, next_index()});
             walk(*child, at, size);
         }
     }
 };
 
-SceneLayers gather(const Scene& scene, bool sprites) {
-    SceneLayers layers;
+void walk_from_root(const Scene& scene, Gatherer gatherer) {
     const Object& root = scene.root();
-    Gatherer{layers, sprites}.walk(root, {root.localPosition.x, root.localPosition.y},
-                                   {root.localScale.x, root.localScale.y});
+    gatherer.walk(root, {root.localPosition.x, root.localPosition.y},
+                  {root.localScale.x, root.localScale.y});
+}
+
+}  // namespace
+
+SceneLayers gather_layers(const Scene& scene) {
+    SceneLayers layers;
+    walk_from_root(scene, {layers.camera, &layers, nullptr});
     // The scene index makes every key distinct, so the plain sort keeps scene order.
     std::sort(layers.world.begin(), layers.world.end(), [](const auto& a, const auto& b) {
         return std::tie(a.layer, a.order, a.scene_index) <
@@ -60,7 +70,38 @@ SceneLayers gather(const Scene& scene, bool sprites) {
     return layers;
 }
 
-}  // namespace
+SceneCanvases gather_canvases(const Scene& scene) {
+    SceneCanvases found;
+    walk_from_root(scene, {found.camera, nullptr, &found});
+    return found;
+}
+
+std::vector<const Canvas*> drawing_order(const SceneCanvases& found) {
+    struct World {
+        const Canvas* canvas;
+        size_t index;
+    };
+    std::vector<World> world;
+    std::vector<const Canvas*> out;
+    for (size_t i = 0; i < found.canvases.size(); ++i) {
+        const Canvas* c = found.canvases[i];
+        if (c->renderMode == RenderMode::WorldSpace)
+            world.push_back({c, i});
+        else
+            out.push_back(c);
+    }
+    // As gather_layers sorts them; scene order breaks ties.
+    std::sort(world.begin(), world.end(), [](const World& a, const World& b) {
+        return std::tie(a.canvas->sortingLayer, a.canvas->sortingOrder, a.index) <
+               std::tie(b.canvas->sortingLayer, b.canvas->sortingOrder, b.index);
+    });
+    std::stable_sort(out.begin(), out.end(), [](const Canvas* a, const Canvas* b) {
+        return a->sortingOrder < b->sortingOrder;
+    });
+    out.insert(out.begin(), world.size(), nullptr);
+    for (size_t i = 0; i < world.size(); ++i) out[i] = world[i].canvas;
+    return out;
+}
 
 SwitchedOff::SwitchedOff(const Scene& scene) {
     nodes_.push_back({&scene.root(), -1, nullptr});
@@ -98,14 +139,6 @@ void SwitchedOff::place(std::vector<SceneLayers::WorldItem>& out) const {
             out.push_back({sprite, nullptr, placed[i].first, placed[i].second, sprite->sortingLayer,
                            sprite->sortingOrder, static_cast<uint32_t>(out.size())});
     }
-}
-
-SceneLayers gather_layers(const Scene& scene) {
-    return gather(scene, true);
-}
-
-SceneLayers gather_canvases(const Scene& scene) {
-    return gather(scene, false);
 }
 
 }  // namespace eng

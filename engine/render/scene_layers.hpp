@@ -35,9 +35,16 @@ struct SceneLayers {
 
 /// Sprites below a canvas are not drawn: a canvas's tree holds widgets only.
 SceneLayers gather_layers(const Scene& scene);
-/// As gather_layers with no sprites: the camera and the canvases, in drawing order, which is
-/// all that pointer routing asks.
-SceneLayers gather_canvases(const Scene& scene);
+/// What pointer routing asks of a scene: gather_layers's camera and canvases, the canvases
+/// in scene order. It holds while the scene's layout does (DrawCache keeps it).
+struct SceneCanvases {
+    const Camera* camera = nullptr;
+    std::vector<const Canvas*> canvases;
+};
+SceneCanvases gather_canvases(const Scene& scene);
+/// The canvases as they are drawn now, back to front: the world-space ones as gather_layers
+/// sorts them, then the screen-space ones.
+std::vector<const Canvas*> drawing_order(const SceneCanvases& found);
 
 /// The sprites that an inactive object (or an inactive ancestor) keeps from being drawn, in
 /// scene order, none below a canvas; with the objects above them, so that where they stand
