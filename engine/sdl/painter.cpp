@@ -302,9 +302,11 @@ void Painter::put(const CachedTexture& from, const SDL_Rect& area, const SDL_FRe
 
 bool Painter::copied_into_frame(SDL_Texture* texture, const SDL_Rect& area, const SDL_FRect& dst,
                                 SDL_Color tint, SDL_BlendMode blend) {
-    // Pixel for pixel only: whole pixels, the picture's own size, untinted.
-    if (tint.r != 255 || tint.g != 255 || tint.b != 255 || tint.a != 255) return false;
-    if (blend != SDL_BLENDMODE_BLEND && blend != SDL_BLENDMODE_NONE) return false;
+    // Pixel for pixel only: whole pixels, the picture's own size, uncoloured; faded only
+    // when blended.
+    if (tint.r != 255 || tint.g != 255 || tint.b != 255) return false;
+    if (blend != SDL_BLENDMODE_BLEND && (blend != SDL_BLENDMODE_NONE || tint.a != 255))
+        return false;
     if (dst.w != static_cast<float>(area.w) || dst.h != static_cast<float>(area.h) ||
         dst.x != std::floor(dst.x) || dst.y != std::floor(dst.y))
         return false;
@@ -323,8 +325,9 @@ bool Painter::copied_into_frame(SDL_Texture* texture, const SDL_Rect& area, cons
     if (SDL_LockTexture(texture, &area, &pixels, &pitch) != 0) return false;
     // What SDL has queued lies beneath.
     SDL_RenderFlush(renderer_);
-    const bool copied = frame_copy(*frame, {static_cast<int>(dst.x), static_cast<int>(dst.y)},
-                                   {pixels, pitch}, area.w, area.h, blend == SDL_BLENDMODE_BLEND);
+    const bool copied =
+        frame_copy(*frame, {static_cast<int>(dst.x), static_cast<int>(dst.y)}, {pixels, pitch},
+                   area.w, area.h, blend == SDL_BLENDMODE_BLEND, tint.a);
     SDL_UnlockTexture(texture);
     return copied;
 }
