@@ -324,8 +324,7 @@ void Painter::put(const CachedTexture& from, const SDL_Rect& area, const SDL_FRe
 
 bool Painter::copied_into_frame(SDL_Texture* texture, const SDL_Rect& area, const SDL_FRect& dst,
                                 SDL_Color tint, SDL_BlendMode blend) {
-    // Whole pixels and untinted only; another size is scaled nearest pixel, as SDL would.
-    if (tint.r != 255 || tint.g != 255 || tint.b != 255 || tint.a != 255) return false;
+    // Whole pixels only; another size is scaled nearest pixel, as SDL would.
     if (blend != SDL_BLENDMODE_BLEND && blend != SDL_BLENDMODE_NONE) return false;
     if (dst.w != std::floor(dst.w) || dst.h != std::floor(dst.h) || dst.x != std::floor(dst.x) ||
         dst.y != std::floor(dst.y))
@@ -347,8 +346,8 @@ bool Painter::copied_into_frame(SDL_Texture* texture, const SDL_Rect& area, cons
     SDL_RenderFlush(renderer_);
     const SDL_Rect to{static_cast<int>(dst.x), static_cast<int>(dst.y), static_cast<int>(dst.w),
                       static_cast<int>(dst.h)};
-    const bool copied =
-        frame_scale(*frame, to, {pixels, pitch}, area.w, area.h, blend == SDL_BLENDMODE_BLEND);
+    const bool copied = frame_scale(*frame, to, {pixels, pitch}, area.w, area.h,
+                                    blend == SDL_BLENDMODE_BLEND, tint);
     SDL_UnlockTexture(texture);
     return copied;
 }
