@@ -333,14 +333,10 @@ void Painter::put(const CachedTexture& from, const SDL_Rect& area, const SDL_FRe
 
 bool Painter::copied_into_frame(SDL_Texture* texture, const SDL_Rect& area, const SDL_FRect& dst,
                                 SDL_Color tint, SDL_BlendMode blend) {
-    // Whole pixels only, uncoloured: the picture's own size is copied, faded only when
-    // blended; another size is scaled nearest pixel, as SDL would, at full alpha.
-    if (tint.r != 255 || tint.g != 255 || tint.b != 255) return false;
-    if (blend != SDL_BLENDMODE_BLEND && (blend != SDL_BLENDMODE_NONE || tint.a != 255))
+    // Whole pixels only; another size is scaled and a colour or fade modulated, as SDL would.
+    const bool coloured = tint.r != 255 || tint.g != 255 || tint.b != 255;
+    if (blend != SDL_BLENDMODE_BLEND && (blend != SDL_BLENDMODE_NONE || coloured || tint.a != 255))
         return false;
-    const bool own_size =
-        dst.w == static_cast<float>(area.w) && dst.h == static_cast<float>(area.h);
-    if (!own_size && tint.a != 255) return false;
     if (dst.w != std::floor(dst.w) || dst.h != std::floor(dst.h) || dst.x != std::floor(dst.x) ||
         dst.y != std::floor(dst.y))
         return false;
@@ -361,11 +357,8 @@ bool Painter::copied_into_frame(SDL_Texture* texture, const SDL_Rect& area, cons
     SDL_RenderFlush(renderer_);
     const SDL_Rect to{static_cast<int>(dst.x), static_cast<int>(dst.y), static_cast<int>(dst.w),
                       static_cast<int>(dst.h)};
-    const bool blended = blend == SDL_BLENDMODE_BLEND;
-    const bool copied =
-        own_size
-            ? frame_copy(*frame, {to.x, to.y}, {pixels, pitch}, area.w, area.h, blended, tint.a)
-            : frame_scale(*frame, to, {pixels, pitch}, area.w, area.h, blended);
+    const bool copied = frame_scale(*frame, to, {pixels, pitch}, area.w, area.h,
+                                    blend == SDL_BLENDMODE_BLEND, tint);
     SDL_UnlockTexture(texture);
     return copied;
 }
