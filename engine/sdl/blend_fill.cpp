@@ -1,5 +1,6 @@
 #include "engine/sdl/blend_fill.hpp"
 
+#include <algorithm>
 #include <cstdint>
 
 #if defined(__x86_64__)
@@ -100,28 +101,40 @@ FillRow fill_row(Lanes lanes) {
     return fill_row_sse2;
 }
 
-}  // namespace
-
-bool blend_fill(SDL_Surface& frame, SDL_Rect area, SDL_Color colour, Lanes lanes) {
+/// Runs `fill` on each row of `area` of `frame` (as its first pixel and width), clipped to
+/// the frame. False when `frame` is neither ARGB8888 nor RGB888.
+template <class Fill>
+bool fill_rows(SDL_Surface& frame, SDL_Rect area, Fill fill) {
     // A window's frame may keep no alpha (RGB888): the same layout, its top byte unread.
     const Uint32 format = frame.format->format;
     if (format != SDL_PIXELFORMAT_ARGB8888 && format != SDL_PIXELFORMAT_RGB888) return false;
-    if (!has_lanes(lanes)) return false;
     const SDL_Rect whole{0, 0, frame.w, frame.h};
     SDL_Rect part;
     if (!SDL_IntersectRect(&area, &whole, &part)) return true;
     if (SDL_MUSTLOCK(&frame) && SDL_LockSurface(&frame) != 0) return false;
+    auto* const pixels = static_cast<uint8_t*>(frame.pixels);
+    for (int y = part.y; y < part.y + part.h; ++y)
+        fill(reinterpret_cast<uint32_t*>(pixels + static_cast<ptrdiff_t>(y) * frame.pitch) + part.x,
+             part.w);
+    if (SDL_MUSTLOCK(&frame)) SDL_UnlockSurface(&frame);
+    return true;
+}
+
+}  // namespace
+
+bool blend_fill(SDL_Surface& frame, SDL_Rect area, SDL_Color colour, Lanes lanes) {
+    if (!has_lanes(lanes)) return false;
     const uint32_t a = colour.a;
     const Veil veil{255 - a, a << 24 | (colour.r * a / 255) << 16 | (colour.g * a / 255) << 8 |
                                  (colour.b * a / 255)};
     const FillRow fill_with = fill_row(lanes);
-    auto* const pixels = static_cast<uint8_t*>(frame.pixels);
-    for (int y = part.y; y < part.y + part.h; ++y)
-        fill_with(
-            reinterpret_cast<uint32_t*>(pixels + static_cast<ptrdiff_t>(y) * frame.pitch) + part.x,
-            part.w, veil);
-    if (SDL_MUSTLOCK(&frame)) SDL_UnlockSurface(&frame);
-    return true;
+    return fill_rows(frame, area, [&](uint32_t* row, int width) { fill_with(row, width, veil); });
+}
+
+bool solid_fill(SDL_Surface& frame, SDL_Rect area, SDL_Color colour) {
+    const Uint32 value = SDL_MapRGBA(frame.format, colour.r, colour.g, colour.b, colour.a);
+    return fill_rows(frame, area,
+                     [&](uint32_t* row, int width) { std::fill_n(row, width, value); });
 }
 
 }  // namespace eng::sdl

@@ -20,12 +20,23 @@ int under_centre(int i, int drawn, int source) {
     return static_cast<int>((int64_t{2} * i + 1) * source / (int64_t{2} * drawn));
 }
 
+/// `p` (ARGB) with each channel multiplied by `tint`'s, as SDL modulates a copy.
+uint32_t modulated(uint32_t p, SDL_Color tint) {
+    const auto channel = [p](int shift, Uint8 by) {
+        return ((p >> shift & 0xFF) * by / 255) << shift;
+    };
+    return channel(24, tint.a) | channel(16, tint.r) | channel(8, tint.g) | channel(0, tint.b);
+}
+
 }  // namespace
 
-bool frame_scale(SDL_Surface& frame, SDL_Rect to, PixelRows from, int width, int height,
-                 bool blend) {
-    if (to.w == width && to.h == height)
-        return frame_copy(frame, {to.x, to.y}, from, width, height, blend);
+bool frame_scale(SDL_Surface& frame, SDL_Rect to, PixelRows from, int width, int height, bool blend,
+                 SDL_Color tint) {
+    const bool coloured = tint.r != 255 || tint.g != 255 || tint.b != 255;
+    const bool tinted = coloured || tint.a != 255;
+    // Its own size, only faded: frame_copy fades as it blends, many pixels at a time.
+    if (to.w == width && to.h == height && !coloured && (blend || !tinted))
+        return frame_copy(frame, {to.x, to.y}, from, width, height, blend, tint.a);
     if (width <= 0 || height <= 0 || to.w <= 0 || to.h <= 0) return true;
     const SDL_Rect whole{0, 0, frame.w, frame.h};
     SDL_Rect part;
@@ -44,7 +55,7 @@ bool frame_scale(SDL_Surface& frame, SDL_Rect to, PixelRows from, int width, int
         else
             runs.push_back({x, column, 1});
     }
-    const bool gather = runs.size() * min_run > static_cast<size_t>(part.w);
+    const bool gather = tinted || runs.size() * min_run > static_cast<size_t>(part.w);
     if (gather) row.resize(static_cast<size_t>(part.w));
     int gathered = -1;  // the source row `row` holds
     for (int y = part.y; y < part.y + part.h; ++y) {
@@ -61,6 +72,8 @@ bool frame_scale(SDL_Surface& frame, SDL_Rect to, PixelRows from, int width, int
         }
         if (source_y != gathered) {
             for (const Run& r : runs) std::copy_n(source + r.from, r.length, row.begin() + r.at);
+            if (tinted)
+                for (uint32_t& p : row) p = modulated(p, tint);
             gathered = source_y;
         }
         if (!frame_copy(frame, {part.x, y}, {row.data(), 0}, part.w, 1, blend)) return false;

@@ -2,8 +2,8 @@
 // Executes a draw list on an SDL renderer: the one drawing path of the window and of the
 // off-screen renderer, so a screenshot in CI shows what a player sees. A GPU renderer draws
 // small pictures, texts and solid rectangles from atlas pages; the software renderer, which
-// gains nothing from that, bakes steady sprites instead, and copies whatever is drawn untinted
-// on whole pixels into the frame itself (engine/sdl/frame_copy.hpp, frame_scale.hpp).
+// gains nothing from that, bakes steady sprites instead, and copies whatever is drawn on
+// whole pixels into the frame itself (engine/sdl/frame_copy.hpp, frame_scale.hpp).
 
 #include <optional>
 #include <vector>
@@ -41,6 +41,8 @@ private:
     /// Whether the list's first sprite is an opaque picture over the whole frame, so that
     /// clearing beneath it would be wasted.
     bool covered(const DrawList& list);
+    /// Sets the whole frame to `colour`.
+    void clear(SDL_Color colour);
     /// Asks for the picture of `s` at the size it is drawn; no texture until one is ready.
     PictureCache::Choice picture_of(const DrawSprite& s, const Rect& dst);
     void sprite(const DrawSprite& s);
@@ -57,8 +59,7 @@ private:
     void put(const CachedTexture& from, const SDL_Rect& area, const SDL_FRect& dst, SDL_Color tint,
              SDL_BlendMode blend);
     /// Software only: copies `area` of a streaming `texture` straight into the frame, scaled
-    /// when drawn at another size, when it lies on whole pixels untinted; false when SDL is
-    /// to draw it.
+    /// when drawn at another size, when it lies on whole pixels; false when SDL is to draw it.
     bool copied_into_frame(SDL_Texture* texture, const SDL_Rect& area, const SDL_FRect& dst,
                            SDL_Color tint, SDL_BlendMode blend);
     /// Turned or radially filled: the shown part (a fan in the unit square) as triangles.

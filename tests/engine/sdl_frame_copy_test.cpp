@@ -1,5 +1,5 @@
 // The software frame's own copy of a picture gives the very bytes of SDL's copy, blended or
-// not, for every alpha, in every width of vector lanes, and keeps to the frame.
+// not, faded or not, for every alpha, in every width of vector lanes, and keeps to the frame.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -71,6 +71,7 @@ struct CopyCase {
     bool blend;
     Uint32 format;
     Alphas alphas;
+    Uint8 fade = 255;  ///< the picture's alpha mod
 };
 
 void PrintTo(const CopyCase& c, std::ostream* os) {
@@ -90,6 +91,16 @@ const CopyCase copy_cases[] = {
     {"runs blended over the left", {-3, 20}, true, SDL_PIXELFORMAT_ARGB8888, Alphas::Runs},
     {"runs blended over the right", {30, 1}, true, SDL_PIXELFORMAT_ARGB8888, Alphas::Runs},
     {"runs blended into a frame without alpha", {9, 0}, true, SDL_PIXELFORMAT_RGB888, Alphas::Runs},
+    {"faded by half inside", {7, 5}, true, SDL_PIXELFORMAT_ARGB8888, Alphas::Mixed, 128},
+    {"faded runs over the left", {-3, 20}, true, SDL_PIXELFORMAT_ARGB8888, Alphas::Runs, 77},
+    {"nearly faded out", {2, 11}, true, SDL_PIXELFORMAT_ARGB8888, Alphas::Runs, 1},
+    {"barely faded, over the bottom right",
+     {47, 33},
+     true,
+     SDL_PIXELFORMAT_ARGB8888,
+     Alphas::Mixed,
+     254},
+    {"faded into a frame without alpha", {3, 9}, true, SDL_PIXELFORMAT_RGB888, Alphas::Mixed, 200},
 };
 
 class FrameCopy : public ::testing::TestWithParam<std::tuple<CopyCase, sdl::Lanes>> {};
@@ -100,10 +111,11 @@ TEST_P(FrameCopy, GivesTheBytesOfSdlsCopy) {
     const sdl::Surface source = picture(c.alphas);
     sdl::Surface ours = frame(c.format), sdls = frame(c.format);
     ASSERT_TRUE(sdl::frame_copy(*ours, c.at, {source->pixels, source->pitch}, picture_width,
-                                picture_side, c.blend, lanes));
+                                picture_side, c.blend, c.fade, lanes));
     sdl::Renderer renderer(SDL_CreateSoftwareRenderer(sdls.get()));
     sdl::Texture texture(SDL_CreateTextureFromSurface(renderer.get(), source.get()));
     SDL_SetTextureBlendMode(texture.get(), c.blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+    SDL_SetTextureAlphaMod(texture.get(), c.fade);
     const SDL_Rect dst{c.at.x, c.at.y, picture_width, picture_side};
     SDL_RenderCopy(renderer.get(), texture.get(), nullptr, &dst);
     SDL_RenderFlush(renderer.get());
@@ -122,14 +134,36 @@ INSTANTIATE_TEST_SUITE_P(Cases, FrameCopy,
                          ::testing::Combine(::testing::ValuesIn(copy_cases),
                                             ::testing::ValuesIn(sdl::every_lanes)));
 
-TEST(FrameCopyFormats, LeavesAFrameOfAnotherLayoutUntouched) {
-    sdl::Surface s = frame(SDL_PIXELFORMAT_ABGR8888);
+struct RefusedCase {
+    const char* name;
+    Uint32 format;
+    bool blend;
+    Uint8 fade;
+};
+
+void PrintTo(const RefusedCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+// What SDL's copy would do otherwise is left to SDL.
+const RefusedCase refused_cases[] = {
+    {"a frame of another layout", SDL_PIXELFORMAT_ABGR8888, true, 255},
+    {"a faded copy that replaces", SDL_PIXELFORMAT_ARGB8888, false, 128},
+};
+
+class FrameCopyRefusal : public ::testing::TestWithParam<RefusedCase> {};
+
+TEST_P(FrameCopyRefusal, LeavesTheFrameUntouched) {
+    const RefusedCase& c = GetParam();
+    sdl::Surface s = frame(c.format);
     const sdl::Surface source = picture(Alphas::Mixed);
     const Uint32 before = at(*s, 3, 3);
     EXPECT_FALSE(sdl::frame_copy(*s, {0, 0}, {source->pixels, source->pitch}, picture_width,
-                                 picture_side, true));
+                                 picture_side, c.blend, c.fade));
     EXPECT_EQ(at(*s, 3, 3), before);
 }
+
+INSTANTIATE_TEST_SUITE_P(Cases, FrameCopyRefusal, ::testing::ValuesIn(refused_cases));
 
 }  // namespace
 }  // namespace eng::test

@@ -1,11 +1,14 @@
 // The software frame's own scaled copy: each drawn pixel takes the source pixel under its
-// centre, blended as frame_copy blends, clipped to the frame. Checked against a reference
-// scaled here from the same rule and copied by frame_copy. Tolerance: none, byte for byte;
-// nearest sampling and the blend are both integer arithmetic.
+// centre, tinted, blended as frame_copy blends, clipped to the frame. Checked against a
+// reference scaled and tinted here from the same rule and copied by frame_copy (a fade alone
+// at the picture's own size is frame_copy's own fade). Tolerance: none, byte for byte;
+// nearest sampling, the tint and the blend are all integer arithmetic.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 
 #include "engine/sdl/frame_copy.hpp"
 #include "engine/sdl/frame_scale.hpp"
@@ -43,14 +46,20 @@ sdl::Surface picture() {
     return s;
 }
 
-/// `source` scaled to `w` x `h`: each pixel the source pixel under its centre.
-sdl::Surface nearest(SDL_Surface& source, int w, int h) {
+constexpr SDL_Color untinted{255, 255, 255, 255};
+
+/// `source` scaled to `w` x `h`: each pixel the source pixel under its centre, each channel
+/// times `tint`'s over 255, rounded down.
+sdl::Surface nearest(SDL_Surface& source, int w, int h, SDL_Color tint = untinted) {
     sdl::Surface s(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
+    const auto times = [](Uint32 c, Uint8 by) { return c * by / 255; };
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
             const auto sx = static_cast<int>(std::floor((x + 0.5) * source.w / w));
             const auto sy = static_cast<int>(std::floor((y + 0.5) * source.h / h));
-            at(*s, x, y) = at(source, sx, sy);
+            const Uint32 p = at(source, sx, sy);
+            at(*s, x, y) = times(p >> 24, tint.a) << 24 | times(p >> 16 & 0xFF, tint.r) << 16 |
+                           times(p >> 8 & 0xFF, tint.g) << 8 | times(p & 0xFF, tint.b);
         }
     return s;
 }
@@ -72,6 +81,7 @@ struct ScaleCase {
     SDL_Rect to;
     bool blend;
     Uint32 format = SDL_PIXELFORMAT_ARGB8888;
+    SDL_Color tint = untinted;
 };
 
 void PrintTo(const ScaleCase& c, std::ostream* os) {
@@ -93,6 +103,21 @@ const ScaleCase scale_cases[] = {
     {"wholly outside", {side, 5, 30, 20}, true},
     {"into a frame without alpha", {6, 8, 28, 30}, true, SDL_PIXELFORMAT_RGB888},
     {"replacing in a frame without alpha", {-4, 30, 50, 20}, false, SDL_PIXELFORMAT_RGB888},
+    {"faded at scale one",
+     {7, 5, picture_w, picture_h},
+     true,
+     SDL_PIXELFORMAT_ARGB8888,
+     {255, 255, 255, 134}},
+    {"tinted and faded, a few pixels smaller",
+     {10, 10, 30, 22},
+     true,
+     SDL_PIXELFORMAT_ARGB8888,
+     {200, 90, 255, 77}},
+    {"tinted, replacing, grown",
+     {3, 3, 50, 40},
+     false,
+     SDL_PIXELFORMAT_ARGB8888,
+     {128, 255, 10, 255}},
 };
 
 class FrameScale : public ::testing::TestWithParam<ScaleCase> {};
@@ -102,14 +127,46 @@ TEST_P(FrameScale, DrawsTheNearestSourcePixelsBlendedAsFrameCopyBlends) {
     const sdl::Surface source = picture();
     sdl::Surface ours = frame(c.format), expected = frame(c.format);
     ASSERT_TRUE(sdl::frame_scale(*ours, c.to, {source->pixels, source->pitch}, picture_w, picture_h,
-                                 c.blend));
-    const sdl::Surface scaled = nearest(*source, c.to.w, c.to.h);
-    ASSERT_TRUE(sdl::frame_copy(*expected, {c.to.x, c.to.y}, {scaled->pixels, scaled->pitch},
-                                c.to.w, c.to.h, c.blend));
+                                 c.blend, c.tint));
+    const bool own_size = c.to.w == picture_w && c.to.h == picture_h;
+    if (own_size && c.tint.r == 255 && c.tint.g == 255 && c.tint.b == 255) {
+        // A fade alone at the picture's own size is frame_copy's fade, SDL's bytes.
+        ASSERT_TRUE(sdl::frame_copy(*expected, {c.to.x, c.to.y}, {source->pixels, source->pitch},
+                                    picture_w, picture_h, c.blend, c.tint.a));
+    } else {
+        const sdl::Surface scaled = nearest(*source, c.to.w, c.to.h, c.tint);
+        ASSERT_TRUE(sdl::frame_copy(*expected, {c.to.x, c.to.y}, {scaled->pixels, scaled->pitch},
+                                    c.to.w, c.to.h, c.blend));
+    }
     EXPECT_EQ(differences(*ours, *expected), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, FrameScale, ::testing::ValuesIn(scale_cases));
+
+// SDL's own tinted copy modulates and blends with other roundings: within two per channel.
+TEST(FrameScaleTint, ComesWithinTwoOfSdlsTintedCopy) {
+    const sdl::Surface source = picture();
+    sdl::Surface ours = frame(SDL_PIXELFORMAT_ARGB8888), sdls = frame(SDL_PIXELFORMAT_ARGB8888);
+    constexpr SDL_Color tint{200, 90, 255, 134};
+    const SDL_Rect to{7, 5, picture_w, picture_h};
+    ASSERT_TRUE(sdl::frame_scale(*ours, to, {source->pixels, source->pitch}, picture_w, picture_h,
+                                 true, tint));
+    sdl::Renderer renderer(SDL_CreateSoftwareRenderer(sdls.get()));
+    sdl::Texture texture(SDL_CreateTextureFromSurface(renderer.get(), source.get()));
+    SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+    SDL_SetTextureColorMod(texture.get(), tint.r, tint.g, tint.b);
+    SDL_SetTextureAlphaMod(texture.get(), tint.a);
+    SDL_RenderCopy(renderer.get(), texture.get(), nullptr, &to);
+    SDL_RenderFlush(renderer.get());
+    int worst = 0;
+    for (int y = 0; y < side; ++y)
+        for (int x = 0; x < side; ++x)
+            for (const int shift : {0, 8, 16})
+                worst =
+                    std::max(worst, std::abs(static_cast<int>(at(*ours, x, y) >> shift & 0xFF) -
+                                             static_cast<int>(at(*sdls, x, y) >> shift & 0xFF)));
+    EXPECT_LE(worst, 2);
+}
 
 TEST(FrameScaleSource, ReadsOnlyTheGivenPartOfAWiderPicture) {
     // A part of a picture drawn scaled (a fill cuts it): the pitch is the whole picture's.
