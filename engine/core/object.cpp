@@ -111,10 +111,15 @@ Vec3 Object::lossy_scale() const {
     return {up.x * localScale.x, up.y * localScale.y, up.z * localScale.z};
 }
 
+void Object::passes_over_update(const Component& component) {
+    for (size_t i = 0; i < components_.size(); ++i)
+        if (components_[i].get() == &component) slots_[i].updates = false;
+}
+
 Component* Object::AddComponent(std::unique_ptr<Component> component, bool wake) {
     component->object_ = this;
     Component* added = component.get();
-    component_types_.push_back(&component->type());
+    slots_.push_back({&component->type()});
     components_.push_back(std::move(component));
     scene_->layout_changed();
     if (wake && scene_->awake()) scene_->awaken(*this);
