@@ -7,6 +7,7 @@
 #include "engine/core/log.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/platform/platform.hpp"
+#include "engine/render/draw_cache.hpp"
 #include "engine/scene/scene_loader.hpp"
 #include "engine/store/pref_store.hpp"
 #include "engine/text/localization.hpp"
@@ -45,6 +46,7 @@ Engine::Engine(EngineOptions options, std::unique_ptr<Backend> backend)
     localization_->load_folder(options_.data_root / "localization");
     default_font_ = read_typeface(options_.data_root);
     events_ = std::make_unique<EventSystem>();
+    draw_cache_ = std::make_unique<DrawCache>(assets_);
     backend_->use_assets(assets_);
     platform_ = std::make_unique<Platform>(
         *this, PlatformOptions{options_.data_dir, options_.secret_file, options_.volatile_store,

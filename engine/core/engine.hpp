@@ -32,6 +32,7 @@ class Ads;
 class Http;
 class Localization;
 class EventSystem;
+class DrawCache;
 
 struct EngineOptions {
     /// Read-only game data: scenes/, templates/, animators/, localization/ …
@@ -86,6 +87,8 @@ public:
     const std::string& default_font() const { return default_font_; }
     /// Pointer routing to the widgets (engine/ui/event_system.hpp).
     EventSystem& events() { return *events_; }
+    /// What the draw list keeps between frames (engine/render/draw_cache.hpp).
+    DrawCache& draw_cache() { return *draw_cache_; }
 
     /// Records a trace event at the current game time.
     void emit(const std::string& kind, nlohmann::json members);
@@ -134,6 +137,7 @@ private:
     std::unique_ptr<Localization> localization_;
     std::string default_font_;
     std::unique_ptr<EventSystem> events_;
+    std::unique_ptr<DrawCache> draw_cache_;
     std::unique_ptr<Scene> scene_;
     std::unique_ptr<Scene> templates_;
     std::map<std::string, const Object*> template_cache_;

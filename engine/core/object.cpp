@@ -19,6 +19,7 @@ void Object::refresh_active(bool parent_active) {
     const bool now = parent_active && active_self_ && !destroyed_;
     if (now == active_in_hierarchy_) return;
     active_in_hierarchy_ = now;
+    scene_->layout_changed();
     // Index loops: a callback may add components or children.
     for (size_t i = 0; i < components_.size(); ++i) {
         Component& c = *components_[i];
@@ -43,6 +44,7 @@ void Object::set_parent(Object* parent) {
     siblings.erase(it);
     parent_ = parent;
     parent->children_.push_back(std::move(self));
+    scene_->layout_changed();
     refresh_active(parent->active_in_hierarchy_);
 }
 
@@ -98,16 +100,12 @@ Vec3 Object::lossy_scale() const {
     return {up.x * localScale.x, up.y * localScale.y, up.z * localScale.z};
 }
 
-Component* Object::GetComponent(const TypeDesc& type) const {
-    for (const auto& c : components_)
-        if (c->type().is_a(type)) return c.get();
-    return nullptr;
-}
-
 Component* Object::AddComponent(std::unique_ptr<Component> component, bool wake) {
     component->object_ = this;
     Component* added = component.get();
+    component_types_.push_back(&component->type());
     components_.push_back(std::move(component));
+    scene_->layout_changed();
     if (wake && scene_->awake()) scene_->awaken(*this);
     return added;
 }

@@ -51,7 +51,12 @@ public:
     Vec3 lossy_scale() const;
 
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
-    Component* GetComponent(const TypeDesc& type) const;
+    /// The first component that is a `type`, derived types included, or null.
+    Component* GetComponent(const TypeDesc& type) const {
+        for (size_t i = 0; i < component_types_.size(); ++i)
+            if (component_types_[i]->is_a(type)) return components_[i].get();
+        return nullptr;
+    }
     template <class T>
     T* GetComponent() const {
         return static_cast<T*>(GetComponent(T::static_type()));
@@ -83,6 +88,9 @@ private:
     Object* parent_ = nullptr;
     std::vector<std::unique_ptr<Object>> children_;
     std::vector<std::unique_ptr<Component>> components_;
+    /// Each component's type, side by side with `components_`: a lookup by type is then a
+    /// walk over plain pointers, without a virtual call per component.
+    std::vector<const TypeDesc*> component_types_;
     LifeToken life_ = make_life_token();
 };
 

@@ -1,5 +1,6 @@
 #include "engine/core/scene.hpp"
 
+#include <atomic>
 #include <unordered_map>
 
 #include "engine/anim/tweens.hpp"
@@ -16,6 +17,13 @@ Scene::Scene(Engine& engine, std::string name)
       root_(std::make_unique<Object>(*this, "")),
       routines_(engine.time()) {
     root_->active_in_hierarchy_ = true;
+    layout_changed();
+}
+
+void Scene::layout_changed() {
+    // One count for every scene, so a scene made where an old one stood starts afresh.
+    static std::atomic<uint64_t> last = 0;
+    layout_stamp_ = ++last;
 }
 
 Scene::~Scene() {
@@ -74,6 +82,7 @@ Object& Scene::CreateObject(std::string name, Object* parent) {
     object->parent_ = parent;
     Object& ref = *object;
     parent->children_.push_back(std::move(object));
+    layout_changed();
     ref.refresh_active(parent->active_in_hierarchy_);
     return ref;
 }
@@ -126,6 +135,7 @@ void Scene::Destroy(Object& object) {
 void Scene::discard(Object& object) {
     if (!object.parent_) return;
     std::erase_if(object.parent_->children_, [&](const auto& c) { return c.get() == &object; });
+    layout_changed();
 }
 
 void Scene::awaken(Object& subtree) {
@@ -203,6 +213,7 @@ void Scene::Frame(const std::function<void()>& draw) {
 void Scene::sweep() {
     if (!has_destroyed_) return;
     has_destroyed_ = false;
+    layout_changed();
     std::function<void(Object&)> walk = [&](Object& o) {
         std::erase_if(o.children_, [](const auto& c) { return c->destroyed_; });
         for (auto& c : o.children_) walk(*c);

@@ -6,6 +6,7 @@
 // drawing (by the engine's backend); routines waiting for the end of the frame; the sweep of
 // destroyed objects.
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -79,9 +80,15 @@ public:
     /// The scene's tweens, created on first use.
     Tweens& tweens();
 
+    /// Changes whenever an object is added, moved or removed, becomes active or inactive,
+    /// or gets a component; never the same in two scenes. What a walk over the tree found
+    /// holds while it stays.
+    uint64_t layout_stamp() const { return layout_stamp_; }
+
     // Called by Object.
     void on_enabled(Component& component);
     void on_disabled(Component& component);
+    void layout_changed();
 
 private:
     void run_starts();
@@ -97,6 +104,7 @@ private:
     std::vector<Ref<Component>> pending_start_;
     bool awake_ = false;
     bool has_destroyed_ = false;
+    uint64_t layout_stamp_ = 0;
 };
 
 }  // namespace eng

@@ -221,16 +221,16 @@ private:
 
 namespace detail {
 
-/// Fills `desc` once. A description may mention its own type (a field referring to the same
-/// component type), so the object exists before it is filled and the guard is a plain flag.
+/// Fills `desc`, once: the caller checks `built`. A description may mention its own type (a
+/// field referring to the same component type), so the object exists before it is filled and
+/// the guard is a plain flag, set first.
 template <class T>
-void build_type(TypeDesc& desc, bool& built, const char* name, const TypeDesc* base,
+void build_type(TypeDesc& desc, bool& built, const char* name, const TypeDesc* (*base)(),
                 void (*describe)(TypeBuilder<T>&)) {
-    if (built) return;
     built = true;
     desc.name = name;
     desc.kind = Kind::Struct;
-    desc.base = base;
+    desc.base = base();
     if constexpr (std::is_base_of_v<Component, T>) {
         if constexpr (std::is_default_constructible_v<T> && !std::is_abstract_v<T>) {
             desc.create = [] { return std::unique_ptr<Component>(new T()); };
@@ -261,16 +261,18 @@ public:                                            \
 /// In a .cpp, inside T's namespace: defines T's description; the body that follows
 /// receives `t`, a TypeBuilder<T>. BASE is the described base (eng::Component for a
 /// direct component) or `void` for a record.
-#define ENG_DESCRIBE(T, BASE)                                                             \
-    static void eng_describe_##T(::eng::TypeBuilder<T>& t);                               \
-    const ::eng::TypeDesc& T::static_type() {                                             \
-        static ::eng::TypeDesc desc;                                                      \
-        static bool built = false;                                                        \
-        ::eng::detail::build_type<T>(desc, built, #T, ::eng::detail::base_desc<BASE>(),   \
-                                     &eng_describe_##T);                                  \
-        return desc;                                                                      \
-    }                                                                                     \
-    [[maybe_unused]] static const ::eng::TypeDesc& eng_registered_##T = T::static_type(); \
+#define ENG_DESCRIBE(T, BASE)                                                              \
+    static void eng_describe_##T(::eng::TypeBuilder<T>& t);                                \
+    const ::eng::TypeDesc& T::static_type() {                                              \
+        static ::eng::TypeDesc desc;                                                       \
+        static bool built = false;                                                         \
+        /* The base is asked for only once: every lookup by type lands here. */            \
+        if (!built)                                                                        \
+            ::eng::detail::build_type<T>(desc, built, #T, &::eng::detail::base_desc<BASE>, \
+                                         &eng_describe_##T);                               \
+        return desc;                                                                       \
+    }                                                                                      \
+    [[maybe_unused]] static const ::eng::TypeDesc& eng_registered_##T = T::static_type();  \
     static void eng_describe_##T([[maybe_unused]] ::eng::TypeBuilder<T>& t)
 
 namespace eng::detail {

@@ -22,12 +22,6 @@ const OpDesc* TypeDesc::find_op(std::string_view op) const {
     return nullptr;
 }
 
-bool TypeDesc::is_a(const TypeDesc& other) const {
-    for (const TypeDesc* t = this; t; t = t->base)
-        if (t == &other) return true;
-    return false;
-}
-
 TypeRegistry& TypeRegistry::instance() {
     static TypeRegistry registry;
     return registry;

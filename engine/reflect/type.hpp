@@ -100,7 +100,11 @@ struct TypeDesc {
 
     const FieldDesc* find_field(std::string_view field) const;
     const OpDesc* find_op(std::string_view op) const;
-    bool is_a(const TypeDesc& other) const;
+    bool is_a(const TypeDesc& other) const {
+        for (const TypeDesc* t = this; t; t = t->base)
+            if (t == &other) return true;
+        return false;
+    }
 };
 
 /// Every struct and component type that was described, by name.

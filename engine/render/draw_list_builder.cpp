@@ -8,6 +8,7 @@
 #include "engine/core/object.hpp"
 #include "engine/core/scene.hpp"
 #include "engine/render/camera.hpp"
+#include "engine/render/draw_cache.hpp"
 #include "engine/render/picture_size.hpp"
 #include "engine/render/scene_layers.hpp"
 #include "engine/render/sprite_renderer.hpp"
@@ -76,7 +77,8 @@ void draw_canvas(const Canvas& canvas, ScreenSize screen, const View* view, Pain
 
 DrawList build_draw_list(const Scene& scene, ScreenSize screen) {
     DrawList list;
-    PictureSizes pictures(scene.engine().assets());
+    DrawCache& cache = scene.engine().draw_cache();
+    PictureSizes& pictures = cache.pictures();
     PaintContext context{pictures, scene.engine().localization().font_language(),
                          scene.engine().default_font(), list};
     const SceneLayers layers = gather_layers(scene);
@@ -94,7 +96,7 @@ DrawList build_draw_list(const Scene& scene, ScreenSize screen) {
         // ahead of time the many (a zombie's every form) would crowd the cache.
         const float large =
             0.125f * static_cast<float>(screen.width) * static_cast<float>(screen.height);
-        for (const auto& item : gather_switched_off(scene))
+        for (const auto& item : cache.switched_off(scene))
             if (auto sprite = placed_sprite(item, view, pictures);
                 sprite && sprite->dst.w * sprite->dst.h >= large)
                 list.upcoming.push_back(std::move(*sprite));

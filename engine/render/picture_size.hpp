@@ -22,8 +22,8 @@ std::optional<Vec2> picture_file_size(const std::filesystem::path& file);
 /// The size of a named picture; nothing (logged once) when it is missing or unreadable.
 std::optional<Vec2> picture_size(const Assets& assets, const std::string& name);
 
-/// Sizes by name for one pass over a scene (a frame's drawing): many sprites share a
-/// picture, and a name is cheaper to find than a file.
+/// Sizes by name, kept from frame to frame (engine/render/draw_cache.hpp): many sprites share
+/// a picture, and a name is cheaper to find than a file.
 class PictureSizes {
 public:
     explicit PictureSizes(const Assets& assets) : assets_(assets) {}

@@ -13,6 +13,7 @@ namespace eng {
 
 class Camera;
 class Canvas;
+class Object;
 class Scene;
 class SpriteRenderer;
 
@@ -34,9 +35,35 @@ struct SceneLayers {
 
 /// Sprites below a canvas are not drawn: a canvas's tree holds widgets only.
 SceneLayers gather_layers(const Scene& scene);
+/// What pointer routing asks of a scene: gather_layers's camera and canvases, the canvases
+/// in scene order. It holds while the scene's layout does (DrawCache keeps it).
+struct SceneCanvases {
+    const Camera* camera = nullptr;
+    std::vector<const Canvas*> canvases;
+};
+SceneCanvases gather_canvases(const Scene& scene);
+/// The canvases as they are drawn now, back to front: the world-space ones as gather_layers
+/// sorts them, then the screen-space ones.
+std::vector<const Canvas*> drawing_order(const SceneCanvases& found);
 
-/// The sprites that an inactive object (or an inactive ancestor) keeps from being drawn,
-/// where they would stand, in scene order; none below a canvas.
-std::vector<SceneLayers::WorldItem> gather_switched_off(const Scene& scene);
+/// The sprites that an inactive object (or an inactive ancestor) keeps from being drawn, in
+/// scene order, none below a canvas; with the objects above them, so that where they stand
+/// can be worked out again without walking the scene.
+class SwitchedOff {
+public:
+    SwitchedOff() = default;
+    explicit SwitchedOff(const Scene& scene);
+    /// The sprites where they stand now, placed as gather_layers places what it finds.
+    void place(std::vector<SceneLayers::WorldItem>& out) const;
+
+private:
+    struct Node {
+        const Object* object;
+        int32_t parent;  ///< index of the parent's node; -1 for the root
+        const SpriteRenderer* sprite;
+    };
+    void walk(const Object& o, int32_t at, bool off);
+    std::vector<Node> nodes_;  ///< parents before their children
+};
 
 }  // namespace eng

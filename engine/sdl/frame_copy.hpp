@@ -6,6 +6,8 @@
 
 #include <SDL.h>
 
+#include "engine/sdl/vector_lanes.hpp"
+
 namespace eng::sdl {
 
 /// Pixels in ARGB8888, `pitch` bytes from one row to the next.
@@ -14,10 +16,11 @@ struct PixelRows {
     int pitch;
 };
 
-/// Copies `width` x `height` pixels of `from` to `at` in `frame`, clipped to the frame:
-/// blended by each pixel's alpha as SDL blends, or replacing what is beneath. False,
-/// drawing nothing, when `frame` is neither ARGB8888 nor RGB888.
-bool frame_copy(SDL_Surface& frame, SDL_Point at, PixelRows from, int width, int height,
-                bool blend);
+/// Copies `width` x `height` pixels of `from` to `at` in `frame`, clipped to the frame, as
+/// SDL copies them: blended by each pixel's alpha times `fade` / 255 (SDL's alpha mod), in
+/// `lanes`, or replacing what is beneath. False, drawing nothing, when `frame` is neither
+/// ARGB8888 nor RGB888, when this processor lacks `lanes`, or for a faded copy that replaces.
+bool frame_copy(SDL_Surface& frame, SDL_Point at, PixelRows from, int width, int height, bool blend,
+                Uint8 fade = 255, Lanes lanes = widest_lanes());
 
 }  // namespace eng::sdl

@@ -32,9 +32,11 @@ uint32_t modulated(uint32_t p, SDL_Color tint) {
 
 bool frame_scale(SDL_Surface& frame, SDL_Rect to, PixelRows from, int width, int height, bool blend,
                  SDL_Color tint) {
-    const bool tinted = tint.r != 255 || tint.g != 255 || tint.b != 255 || tint.a != 255;
-    if (to.w == width && to.h == height && !tinted)
-        return frame_copy(frame, {to.x, to.y}, from, width, height, blend);
+    const bool coloured = tint.r != 255 || tint.g != 255 || tint.b != 255;
+    const bool tinted = coloured || tint.a != 255;
+    // Its own size, only faded: frame_copy fades as it blends, many pixels at a time.
+    if (to.w == width && to.h == height && !coloured && (blend || !tinted))
+        return frame_copy(frame, {to.x, to.y}, from, width, height, blend, tint.a);
     if (width <= 0 || height <= 0 || to.w <= 0 || to.h <= 0) return true;
     const SDL_Rect whole{0, 0, frame.w, frame.h};
     SDL_Rect part;

@@ -138,11 +138,7 @@ void Painter::draw(const DrawList& list, const Assets& assets, Rasters rasters) 
         for (const DrawSprite& s : list.upcoming)
             if (!s.picture.empty()) picture_of(s, placed(s));
     }
-    if (!covered(list)) {
-        const SDL_Color clear = to_sdl(list.clear);
-        SDL_SetRenderDrawColor(renderer_, clear.r, clear.g, clear.b, clear.a);
-        SDL_RenderClear(renderer_);
-    }
+    if (!covered(list)) clear(to_sdl(list.clear));
     if (atlas_) atlas_->begin_frame();
     if (bakery_) bakery_->begin_frame();
     stats_.smallest_text = RenderStats{}.smallest_text;
@@ -154,6 +150,16 @@ void Painter::draw(const DrawList& list, const Assets& assets, Rasters rasters) 
         else
             text(c.text, static_cast<int>(i));
     }
+}
+
+void Painter::clear(SDL_Color colour) {
+    // SDL's clear writes past the cache, and the frame's first copies would read it back.
+    if (SDL_Surface* frame = software_frame(); frame && !SDL_GetRenderTarget(renderer_)) {
+        SDL_RenderFlush(renderer_);
+        if (solid_fill(*frame, {0, 0, frame->w, frame->h}, colour)) return;
+    }
+    SDL_SetRenderDrawColor(renderer_, colour.r, colour.g, colour.b, colour.a);
+    SDL_RenderClear(renderer_);
 }
 
 bool Painter::covered(const DrawList& list) {
@@ -273,14 +279,17 @@ void Painter::solid(const Rect& dst, const UnitRect& shown, SDL_Color tint, SDL_
         return;
     }
     const SDL_FRect part = cut(dst, shown);
-    if (blend == SDL_BLENDMODE_BLEND && tint.a < 255 && !SDL_GetRenderTarget(renderer_)) {
+    // SDL's fill goes a channel at a time when blended, and past the cache when not.
+    const bool blended = blend == SDL_BLENDMODE_BLEND && tint.a < 255;
+    if ((blend == SDL_BLENDMODE_BLEND || blend == SDL_BLENDMODE_NONE) &&
+        !SDL_GetRenderTarget(renderer_)) {
         if (SDL_Surface* frame = software_frame()) {
             // Whole pixels as SDL's own fill takes them; what it has queued goes first.
             SDL_RenderFlush(renderer_);
             const SDL_Rect area{static_cast<int>(part.x), static_cast<int>(part.y),
                                 std::max(static_cast<int>(part.w), 1),
                                 std::max(static_cast<int>(part.h), 1)};
-            if (blend_fill(*frame, area, tint)) return;
+            if (blended ? blend_fill(*frame, area, tint) : solid_fill(*frame, area, tint)) return;
         }
     }
     SDL_SetRenderDrawBlendMode(renderer_, tint.a == 255 ? SDL_BLENDMODE_NONE : blend);
@@ -324,8 +333,10 @@ void Painter::put(const CachedTexture& from, const SDL_Rect& area, const SDL_FRe
 
 bool Painter::copied_into_frame(SDL_Texture* texture, const SDL_Rect& area, const SDL_FRect& dst,
                                 SDL_Color tint, SDL_BlendMode blend) {
-    // Whole pixels only; another size is scaled nearest pixel, as SDL would.
-    if (blend != SDL_BLENDMODE_BLEND && blend != SDL_BLENDMODE_NONE) return false;
+    // Whole pixels only; another size is scaled and a colour or fade modulated, as SDL would.
+    const bool coloured = tint.r != 255 || tint.g != 255 || tint.b != 255;
+    if (blend != SDL_BLENDMODE_BLEND && (blend != SDL_BLENDMODE_NONE || coloured || tint.a != 255))
+        return false;
     if (dst.w != std::floor(dst.w) || dst.h != std::floor(dst.h) || dst.x != std::floor(dst.x) ||
         dst.y != std::floor(dst.y))
         return false;

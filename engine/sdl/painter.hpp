@@ -41,6 +41,8 @@ private:
     /// Whether the list's first sprite is an opaque picture over the whole frame, so that
     /// clearing beneath it would be wasted.
     bool covered(const DrawList& list);
+    /// Sets the whole frame to `colour`.
+    void clear(SDL_Color colour);
     /// Asks for the picture of `s` at the size it is drawn; no texture until one is ready.
     PictureCache::Choice picture_of(const DrawSprite& s, const Rect& dst);
     void sprite(const DrawSprite& s);

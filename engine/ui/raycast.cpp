@@ -1,8 +1,10 @@
 #include "engine/ui/raycast.hpp"
 
+#include "engine/core/engine.hpp"
 #include "engine/core/object.hpp"
+#include "engine/core/scene.hpp"
 #include "engine/render/camera.hpp"
-#include "engine/render/scene_layers.hpp"
+#include "engine/render/draw_cache.hpp"
 #include "engine/render/view.hpp"
 #include "engine/ui/canvas.hpp"
 #include "engine/ui/canvas_walk.hpp"
@@ -20,9 +22,9 @@ bool takes_pointer(const Object& o) {
 }  // namespace
 
 std::optional<RaycastHit> raycast(const Scene& scene, ScreenSize screen, Vec2 point) {
-    const SceneLayers layers = gather_layers(scene);
+    const SceneCanvases& found = scene.engine().draw_cache().canvases(scene);
     std::optional<View> view;
-    if (layers.camera) view = camera_view(*layers.camera, screen);
+    if (found.camera) view = camera_view(*found.camera, screen);
     std::optional<RaycastHit> top;
     auto test = [&](const Canvas& canvas) {
         const auto root = canvas.root_frame(screen, view ? &*view : nullptr);
@@ -34,9 +36,7 @@ std::optional<RaycastHit> raycast(const Scene& scene, ScreenSize screen, Vec2 po
             return true;
         });
     };
-    for (const auto& item : layers.world)
-        if (item.canvas) test(*item.canvas);
-    for (const Canvas* canvas : layers.overlays) test(*canvas);
+    for (const Canvas* canvas : drawing_order(found)) test(*canvas);
     return top;
 }
 

@@ -38,8 +38,10 @@ float chr_joystick::Horizontal() const {
 
 float chr_joystick::key_axis() const {
     // The keys stand for the stick: an open screen over it takes them too, as it does a finger.
+    // Asked only while a key is down, since the question walks every screen.
     eng::Engine& e = engine();
-    return e.events().covered(object()) ? 0.0f : e.input().axis();
+    const float axis = e.input().axis();
+    return axis != 0 && !e.events().covered(object()) ? axis : 0.0f;
 }
 
 void chr_joystick::OnPointerDown(const eng::PointerEventData& e) {

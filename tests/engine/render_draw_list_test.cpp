@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 #include "engine/render/camera.hpp"
 #include "engine/render/sprite_renderer.hpp"
@@ -169,6 +170,88 @@ TEST_F(DrawListTest, LargeSwitchedOffSpritesInViewAreNamedAhead) {
                                 [&](const DrawSprite& u) { return u.color.g == g; }),
                   cases[i].upcoming ? 1 : 0);
     }
+}
+
+// The sprites named ahead follow the scene from frame to frame: switched off or on, moved,
+// scaled, moved elsewhere in the tree, added or destroyed between two lists.
+TEST_F(DrawListTest, TheSpritesNamedAheadFollowEveryChangeBetweenFrames) {
+    camera({0, 0, 0});
+    Object& box = ui.scene().CreateObject("box");
+    SpriteRenderer& a = sprite("a", SortingLayer::Default, 0, &box);
+    a.color.g = 1;
+    a.object().localScale = {8, 8, 1};
+    SpriteRenderer* b = nullptr;
+    struct Step {
+        const char* name;
+        std::function<void()> change;
+        bool a_drawn, a_ahead, b_ahead;
+    };
+    const Step steps[] = {
+        {"on", [] {}, true, false, false},
+        {"switched off", [&] { a.object().SetActive(false); }, false, true, false},
+        {"moved out of view while off", [&] { a.object().localPosition.x = 60; }, false, false,
+         false},
+        {"moved back", [&] { a.object().localPosition.x = 0; }, false, true, false},
+        {"made small while off",
+         [&] {
+             a.object().localScale = {1, 1, 1};
+         },
+         false, false, false},
+        {"its box moved while off",
+         [&] {
+             a.object().localScale = {8, 8, 1};
+             box.localPosition.x = 60;
+         },
+         false, false, false},
+        {"on, its box off",
+         [&] {
+             box.localPosition.x = 0;
+             a.object().SetActive(true);
+             box.SetActive(false);
+         },
+         false, true, false},
+        {"taken out of its box", [&] { a.object().set_parent(nullptr); }, true, false, false},
+        {"a new sprite in the box",
+         [&] {
+             b = &sprite("b", SortingLayer::Default, 0, &box);
+             b->color.g = 2;
+             b->object().localScale = {8, 8, 1};
+         },
+         true, false, true},
+        {"the box turned into a canvas", [&] { box.AddComponent<Canvas>(); }, true, false, false},
+        {"put back in the box, switched off",
+         [&] {
+             a.object().set_parent(&box);
+             a.object().SetActive(false);
+         },
+         false, false, false},
+    };
+    ui.draw();  // the first list, before any change
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.change();
+        const DrawList list = ui.draw();
+        const std::vector<float> drawn = greens(list);
+        auto ahead = [&](float g) {
+            return std::count_if(list.upcoming.begin(), list.upcoming.end(),
+                                 [&](const DrawSprite& u) { return u.color.g == g; });
+        };
+        EXPECT_EQ(std::count(drawn.begin(), drawn.end(), 1.0f), step.a_drawn ? 1 : 0);
+        EXPECT_EQ(ahead(1), step.a_ahead ? 1 : 0);
+        EXPECT_EQ(ahead(2), step.b_ahead ? 1 : 0);
+    }
+}
+
+// A destroyed sprite is named no more once it is swept at the end of its frame.
+TEST_F(DrawListTest, ADestroyedSwitchedOffSpriteIsNamedNoMore) {
+    camera({0, 0, 0});
+    SpriteRenderer& a = sprite("a");
+    a.object().localScale = {8, 8, 1};
+    a.object().SetActive(false);
+    EXPECT_EQ(ui.draw().upcoming.size(), 1u);
+    ui.scene().Destroy(a.object());
+    ui.frames(1);
+    EXPECT_TRUE(ui.draw().upcoming.empty());
 }
 
 TEST_F(DrawListTest, TheFirstActiveCameraPlacesTheWorld) {

@@ -1,9 +1,12 @@
-// The software frame's own blended fill gives the very bytes of SDL's, and keeps to the
+// The software frame's own fills give the very bytes of SDL's: the blended one in every width
+// of vector lanes, the solid one as SDL's unblended fill and its clear; both keep to the
 // rectangle and the frame.
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <tuple>
 
+#include "common/lanes.hpp"
 #include "engine/sdl/blend_fill.hpp"
 #include "engine/sdl/sdl_handles.hpp"
 
@@ -45,14 +48,16 @@ const FillCase fill_cases[] = {
     {"hanging over the top left", {-10, -20, 30, 40}, {40, 90, 250, 128}},
     {"hanging over the bottom right", {50, 40, 100, 100}, {200, 10, 90, 200}},
     {"wholly outside", {side + 5, 0, 10, 10}, {255, 0, 0, 128}},
+    {"a narrow strip, wider than sixteen pixels", {3, 2, 45, 9}, {90, 30, 160, 100}},
 };
 
-class BlendFill : public ::testing::TestWithParam<FillCase> {};
+class BlendFill : public ::testing::TestWithParam<std::tuple<FillCase, sdl::Lanes>> {};
 
 TEST_P(BlendFill, GivesTheBytesOfSdlsBlendedFill) {
-    const FillCase& c = GetParam();
+    const auto& [c, lanes] = GetParam();
+    if (!sdl::has_lanes(lanes)) GTEST_SKIP() << "this processor lacks these lanes";
     sdl::Surface ours = frame(), sdls = frame();
-    ASSERT_TRUE(sdl::blend_fill(*ours, c.area, c.colour));
+    ASSERT_TRUE(sdl::blend_fill(*ours, c.area, c.colour, lanes));
     sdl::Renderer renderer(SDL_CreateSoftwareRenderer(sdls.get()));
     SDL_SetRenderDrawBlendMode(renderer.get(), SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer.get(), c.colour.r, c.colour.g, c.colour.b, c.colour.a);
@@ -67,12 +72,87 @@ TEST_P(BlendFill, GivesTheBytesOfSdlsBlendedFill) {
     EXPECT_EQ(differing, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, BlendFill, ::testing::ValuesIn(fill_cases));
+INSTANTIATE_TEST_SUITE_P(Cases, BlendFill,
+                         ::testing::Combine(::testing::ValuesIn(fill_cases),
+                                            ::testing::ValuesIn(sdl::every_lanes)));
+
+struct SolidCase {
+    const char* name;
+    SDL_Rect area;
+    SDL_Color colour;
+    Uint32 format;
+    bool clear;  ///< SDL's clear of the whole frame, else its unblended fill of `area`
+};
+
+void PrintTo(const SolidCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+const SolidCase solid_cases[] = {
+    {"the clear", {0, 0, side, side}, {51, 64, 77, 255}, SDL_PIXELFORMAT_ARGB8888, true},
+    {"a translucent clear, kept as it stands",
+     {0, 0, side, side},
+     {10, 20, 30, 100},
+     SDL_PIXELFORMAT_ARGB8888,
+     true},
+    {"the clear of a frame without alpha",
+     {0, 0, side, side},
+     {200, 100, 0, 255},
+     SDL_PIXELFORMAT_RGB888,
+     true},
+    {"an opaque rectangle inside",
+     {5, 7, 45, 20},
+     {10, 200, 30, 255},
+     SDL_PIXELFORMAT_ARGB8888,
+     false},
+    {"a translucent rectangle, unblended",
+     {9, 3, 20, 30},
+     {1, 2, 3, 4},
+     SDL_PIXELFORMAT_ARGB8888,
+     false},
+    {"hanging over the top left",
+     {-10, -20, 30, 40},
+     {40, 90, 250, 255},
+     SDL_PIXELFORMAT_ARGB8888,
+     false},
+    {"hanging over the bottom right",
+     {50, 40, 100, 100},
+     {200, 10, 90, 255},
+     SDL_PIXELFORMAT_RGB888,
+     false},
+    {"wholly outside", {side + 5, 0, 10, 10}, {255, 0, 0, 255}, SDL_PIXELFORMAT_ARGB8888, false},
+};
+
+class SolidFill : public ::testing::TestWithParam<SolidCase> {};
+
+TEST_P(SolidFill, GivesTheBytesOfSdlsUnblendedFill) {
+    const SolidCase& c = GetParam();
+    sdl::Surface ours = frame(c.format), sdls = frame(c.format);
+    ASSERT_TRUE(sdl::solid_fill(*ours, c.area, c.colour));
+    sdl::Renderer renderer(SDL_CreateSoftwareRenderer(sdls.get()));
+    SDL_SetRenderDrawBlendMode(renderer.get(), SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer.get(), c.colour.r, c.colour.g, c.colour.b, c.colour.a);
+    if (c.clear)
+        SDL_RenderClear(renderer.get());
+    else
+        SDL_RenderFillRect(renderer.get(), &c.area);
+    SDL_RenderFlush(renderer.get());
+    int differing = 0;
+    for (int y = 0; y < side; ++y)
+        for (int x = 0; x < side; ++x)
+            if (pixel(*ours, x, y) != pixel(*sdls, x, y) && differing++ < 3)
+                ADD_FAILURE() << "at " << x << ", " << y << ": " << std::hex << pixel(*ours, x, y)
+                              << " against " << pixel(*sdls, x, y);
+    EXPECT_EQ(differing, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SolidFill, ::testing::ValuesIn(solid_cases));
 
 TEST(BlendFillFormats, LeavesAFrameOfAnotherLayoutUntouched) {
     sdl::Surface s = frame(SDL_PIXELFORMAT_ABGR8888);
     const Uint32 before = pixel(*s, 3, 3);
     EXPECT_FALSE(sdl::blend_fill(*s, {0, 0, side, side}, {0, 0, 0, 128}));
+    EXPECT_FALSE(sdl::solid_fill(*s, {0, 0, side, side}, {0, 0, 0, 255}));
     EXPECT_EQ(pixel(*s, 3, 3), before);
 }
 

@@ -1,7 +1,8 @@
 // The software frame's own scaled copy: each drawn pixel takes the source pixel under its
 // centre, tinted, blended as frame_copy blends, clipped to the frame. Checked against a
-// reference scaled and tinted here from the same rule and copied by frame_copy. Tolerance:
-// none, byte for byte; nearest sampling, the tint and the blend are all integer arithmetic.
+// reference scaled and tinted here from the same rule and copied by frame_copy (a fade alone
+// at the picture's own size is frame_copy's own fade). Tolerance: none, byte for byte;
+// nearest sampling, the tint and the blend are all integer arithmetic.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -127,9 +128,16 @@ TEST_P(FrameScale, DrawsTheNearestSourcePixelsBlendedAsFrameCopyBlends) {
     sdl::Surface ours = frame(c.format), expected = frame(c.format);
     ASSERT_TRUE(sdl::frame_scale(*ours, c.to, {source->pixels, source->pitch}, picture_w, picture_h,
                                  c.blend, c.tint));
-    const sdl::Surface scaled = nearest(*source, c.to.w, c.to.h, c.tint);
-    ASSERT_TRUE(sdl::frame_copy(*expected, {c.to.x, c.to.y}, {scaled->pixels, scaled->pitch},
-                                c.to.w, c.to.h, c.blend));
+    const bool own_size = c.to.w == picture_w && c.to.h == picture_h;
+    if (own_size && c.tint.r == 255 && c.tint.g == 255 && c.tint.b == 255) {
+        // A fade alone at the picture's own size is frame_copy's fade, SDL's bytes.
+        ASSERT_TRUE(sdl::frame_copy(*expected, {c.to.x, c.to.y}, {source->pixels, source->pitch},
+                                    picture_w, picture_h, c.blend, c.tint.a));
+    } else {
+        const sdl::Surface scaled = nearest(*source, c.to.w, c.to.h, c.tint);
+        ASSERT_TRUE(sdl::frame_copy(*expected, {c.to.x, c.to.y}, {scaled->pixels, scaled->pitch},
+                                    c.to.w, c.to.h, c.blend));
+    }
     EXPECT_EQ(differences(*ours, *expected), 0);
 }
 

@@ -1,7 +1,10 @@
 // Pointer routing: which widget a player's pointer reaches, and the console's taps.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/reflect/describe.hpp"
+#include "engine/render/sprite_renderer.hpp"
 #include "engine/ui/button.hpp"
 #include "engine/ui/canvas_group.hpp"
 #include "engine/ui/event_system.hpp"
@@ -280,6 +283,61 @@ INSTANTIATE_TEST_SUITE_P(
                   },
                   "/Canvas/buy: not a hit-test target: no graphic at its centre takes the "
                   "pointer (raycastTarget)"}),
+    [](const auto& c) { return std::string(c.param.name); });
+
+// What covers a widget covers it at once, within the frame, however the cover comes; and
+// what uncovers it, too. The world's sprites never count.
+struct CoverCaseNow {
+    const char* name;
+    std::function<void(PointerRouting&)> cover, uncover;
+};
+
+class CoveredAtOnce : public PointerRouting, public ::testing::WithParamInterface<CoverCaseNow> {};
+
+TEST_P(CoveredAtOnce, BeforeTheNextFrame) {
+    Object& held = stick({.size = {200, 200}}).object();
+    ui.widget(ui.canvas("Below", -9), "under", {.size = {400, 400}}).AddComponent<Image>();
+    Canvas& closed = ui.canvas("Closed", 7);
+    ui.widget(closed, "veil", {.size = {400, 400}}).AddComponent<Image>();
+    closed.object().SetActive(false);
+    ui.widget(canvas, "empty", {.size = {400, 400}});
+    ui.scene().CreateObject("world sprite").AddComponent<SpriteRenderer>();
+    ui.frames(1);
+    EventSystem& events = ui.engine.events();
+    EXPECT_EQ(events.covered(held), std::nullopt);
+    GetParam().cover(*this);
+    const auto covered = events.covered(held);
+    ASSERT_TRUE(covered.has_value());
+    EXPECT_NE(covered->find("covered at its centre by"), std::string::npos) << *covered;
+    GetParam().uncover(*this);
+    EXPECT_EQ(events.covered(held), std::nullopt);
+}
+
+Canvas& canvas_of(PointerRouting& r, const char* name) {
+    return *r.ui.scene().Find(name)->GetComponent<Canvas>();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    UiCover, CoveredAtOnce,
+    ::testing::Values(
+        CoverCaseNow{"a_new_screen_on_top",
+                     [](PointerRouting& r) {
+                         r.ui.widget(r.ui.canvas("Screen", 5), "veil", {.size = {400, 400}})
+                             .AddComponent<Image>();
+                     },
+                     [](PointerRouting& r) { r.ui.scene().Find("Screen")->SetActive(false); }},
+        CoverCaseNow{"a_screen_switched_on",
+                     [](PointerRouting& r) { r.ui.scene().Find("Closed")->SetActive(true); },
+                     [](PointerRouting& r) { r.ui.scene().Find("Closed")->SetActive(false); }},
+        CoverCaseNow{"a_screen_below_raised",
+                     [](PointerRouting& r) { canvas_of(r, "Below").sortingOrder = 9; },
+                     [](PointerRouting& r) { canvas_of(r, "Below").sortingOrder = -9; }},
+        CoverCaseNow{
+            "a_picture_given_to_an_empty_widget",
+            [](PointerRouting& r) { r.ui.scene().Find("Canvas/empty")->AddComponent<Image>(); },
+            [](PointerRouting& r) {
+                r.ui.scene().Find("Canvas/empty")->GetComponent<Image>()->raycastTarget = false;
+            }}),
     [](const auto& c) { return std::string(c.param.name); });
 
 TEST_F(PointerRouting, ConsoleClickNeedsAButton) {

@@ -9,6 +9,7 @@
 #include "engine/anim/animator.hpp"
 #include "engine/ui/rect_transform.hpp"
 #include "field_support.hpp"
+#include "game/core/ids.hpp"
 #include "game/field/player_stats.hpp"
 
 namespace game::test {
@@ -106,6 +107,18 @@ TEST_F(HeroWalk, ThePushedStickSpeaksOverTheKeyboard) {
     pointer("/HUD/Stick", Phase::Up, 0.2f);
     run.frames(1);
     EXPECT_GT(rb().velocity.x, 0);
+}
+
+// A screen opened over the stick takes the keys at once, between two readings of one frame,
+// and gives them back as soon as it closes.
+TEST_F(HeroWalk, AScreenOpenedOverTheStickTakesTheKeysAtOnce) {
+    hold(1);
+    run.frames(1);
+    EXPECT_EQ(stick().Horizontal(), 1);
+    world().ui_enter(screen::bag);
+    EXPECT_EQ(stick().Horizontal(), 0);
+    world().ui_clear();
+    EXPECT_EQ(stick().Horizontal(), 1);
 }
 
 TEST_F(HeroWalk, LettingGoStopsTheWalkAndHeComesToRest) {
