@@ -105,6 +105,11 @@ const SolidCase solid_cases[] = {
      {10, 200, 30, 255},
      SDL_PIXELFORMAT_ARGB8888,
      false},
+    {"a column narrower than any lanes",
+     {33, 1, 3, 50},
+     {90, 80, 70, 255},
+     SDL_PIXELFORMAT_ARGB8888,
+     false},
     {"a translucent rectangle, unblended",
      {9, 3, 20, 30},
      {1, 2, 3, 4},
@@ -123,12 +128,13 @@ const SolidCase solid_cases[] = {
     {"wholly outside", {side + 5, 0, 10, 10}, {255, 0, 0, 255}, SDL_PIXELFORMAT_ARGB8888, false},
 };
 
-class SolidFill : public ::testing::TestWithParam<SolidCase> {};
+class SolidFill : public ::testing::TestWithParam<std::tuple<SolidCase, sdl::Lanes>> {};
 
 TEST_P(SolidFill, GivesTheBytesOfSdlsUnblendedFill) {
-    const SolidCase& c = GetParam();
+    const auto& [c, lanes] = GetParam();
+    if (!sdl::has_lanes(lanes)) GTEST_SKIP() << "this processor lacks these lanes";
     sdl::Surface ours = frame(c.format), sdls = frame(c.format);
-    ASSERT_TRUE(sdl::solid_fill(*ours, c.area, c.colour));
+    ASSERT_TRUE(sdl::solid_fill(*ours, c.area, c.colour, lanes));
     sdl::Renderer renderer(SDL_CreateSoftwareRenderer(sdls.get()));
     SDL_SetRenderDrawBlendMode(renderer.get(), SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer.get(), c.colour.r, c.colour.g, c.colour.b, c.colour.a);
@@ -146,7 +152,9 @@ TEST_P(SolidFill, GivesTheBytesOfSdlsUnblendedFill) {
     EXPECT_EQ(differing, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, SolidFill, ::testing::ValuesIn(solid_cases));
+INSTANTIATE_TEST_SUITE_P(Cases, SolidFill,
+                         ::testing::Combine(::testing::ValuesIn(solid_cases),
+                                            ::testing::ValuesIn(sdl::every_lanes)));
 
 TEST(BlendFillFormats, LeavesAFrameOfAnotherLayoutUntouched) {
     sdl::Surface s = frame(SDL_PIXELFORMAT_ABGR8888);
