@@ -19,6 +19,10 @@ const TypeDesc& Component::static_type() {
     return desc;
 }
 
+void Component::Update() {
+    object_->passes_over_update(*this);
+}
+
 Scene& Component::scene() const {
     return object_->scene();
 }

@@ -10,7 +10,9 @@
 //    no Start, Update or contacts, and every routine it started is stopped.
 //  - Start: once, at the beginning of the first frame in which the object is active, before
 //    that component's first Update. Every component of the scene has been awoken by then.
-//  - Update: every frame while active, after the physics step and its contacts.
+//  - Update: every frame while active, after the physics step and its contacts. The base's
+//    Update is reached only by a component that has none of its own, and then the scene
+//    passes it over from that frame on: an Update never calls the base's.
 //  - OnTriggerEnter2D / OnTriggerExit2D / OnCollisionEnter2D: after the physics step,
 //    buffered, so the world may be changed freely inside them.
 //  - OnApplicationPause(true/false): the application goes to the background / comes back;
@@ -44,7 +46,7 @@ public:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
+    virtual void Update();
     virtual void OnDisable() {}
     virtual void OnTriggerEnter2D(Collider2D&) {}
     virtual void OnTriggerExit2D(Collider2D&) {}

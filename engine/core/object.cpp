@@ -74,12 +74,24 @@ std::string Object::path() const {
     return up + name_;
 }
 
+namespace {
+struct Placed {
+    Vec3 position, scale;
+};
+/// The world position and scale together, in one walk up: asking for each on the way up
+/// would climb again from every parent.
+Placed placed(const Object& o) {
+    if (!o.parent()) return {o.localPosition, o.localScale};
+    const Placed up = placed(*o.parent());
+    const Vec3 p = o.localPosition, s = o.localScale;
+    return {{up.position.x + p.x * up.scale.x, up.position.y + p.y * up.scale.y,
+             up.position.z + p.z * up.scale.z},
+            {up.scale.x * s.x, up.scale.y * s.y, up.scale.z * s.z}};
+}
+}  // namespace
+
 Vec3 Object::position() const {
-    if (!parent_) return localPosition;
-    const Vec3 origin = parent_->position();
-    const Vec3 scale = parent_->lossy_scale();
-    return {origin.x + localPosition.x * scale.x, origin.y + localPosition.y * scale.y,
-            origin.z + localPosition.z * scale.z};
+    return placed(*this).position;
 }
 
 void Object::set_position(Vec3 world) {
@@ -87,8 +99,7 @@ void Object::set_position(Vec3 world) {
         localPosition = world;
         return;
     }
-    const Vec3 origin = parent_->position();
-    const Vec3 scale = parent_->lossy_scale();
+    const auto [origin, scale] = placed(*parent_);
     auto inv = [](float v, float s) { return s == 0 ? 0 : v / s; };
     localPosition = {inv(world.x - origin.x, scale.x), inv(world.y - origin.y, scale.y),
                      inv(world.z - origin.z, scale.z)};
@@ -100,10 +111,15 @@ Vec3 Object::lossy_scale() const {
     return {up.x * localScale.x, up.y * localScale.y, up.z * localScale.z};
 }
 
+void Object::passes_over_update(const Component& component) {
+    for (size_t i = 0; i < components_.size(); ++i)
+        if (components_[i].get() == &component) slots_[i].updates = false;
+}
+
 Component* Object::AddComponent(std::unique_ptr<Component> component, bool wake) {
     component->object_ = this;
     Component* added = component.get();
-    component_types_.push_back(&component->type());
+    slots_.push_back({&component->type()});
     components_.push_back(std::move(component));
     scene_->layout_changed();
     if (wake && scene_->awake()) scene_->awaken(*this);

@@ -53,8 +53,8 @@ public:
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
     /// The first component that is a `type`, derived types included, or null.
     Component* GetComponent(const TypeDesc& type) const {
-        for (size_t i = 0; i < component_types_.size(); ++i)
-            if (component_types_[i]->is_a(type)) return components_[i].get();
+        for (size_t i = 0; i < slots_.size(); ++i)
+            if (slots_[i].type->is_a(type)) return components_[i].get();
         return nullptr;
     }
     template <class T>
@@ -78,6 +78,8 @@ public:
 private:
     friend class Scene;
     void refresh_active(bool parent_active);
+    friend class Component;
+    void passes_over_update(const Component& component);
 
     Scene* scene_;
     std::string name_;
@@ -88,9 +90,14 @@ private:
     Object* parent_ = nullptr;
     std::vector<std::unique_ptr<Object>> children_;
     std::vector<std::unique_ptr<Component>> components_;
-    /// Each component's type, side by side with `components_`: a lookup by type is then a
-    /// walk over plain pointers, without a virtual call per component.
-    std::vector<const TypeDesc*> component_types_;
+    /// What the scene asks of each component every frame, side by side with `components_`
+    /// and without touching them: its type, for a lookup by type without a virtual call per
+    /// component, and whether it has an Update of its own (cleared by Component::Update).
+    struct Slot {
+        const TypeDesc* type;
+        bool updates = true;
+    };
+    std::vector<Slot> slots_;
     LifeToken life_ = make_life_token();
 };
 

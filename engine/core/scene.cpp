@@ -192,6 +192,7 @@ void Scene::run_starts() {
 void Scene::run_updates(Object& object) {
     if (!object.active()) return;
     for (size_t i = 0; i < object.components_.size(); ++i) {
+        if (!object.slots_[i].updates) continue;  // read beside the object, not in the component
         Component& c = *object.components_[i];
         if (c.started_ && object.active()) c.Update();
     }

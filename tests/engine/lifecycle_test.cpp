@@ -109,6 +109,52 @@ TEST_F(LifecycleTest, ObjectsActivatedByAStartAreStartedInTheSameFrame) {
     EXPECT_EQ(g_calls, (Calls{"later.OnEnable", "later.Start", "later.Update"}));
 }
 
+// Components with no Update of their own are passed over after their first frame; every
+// one that has one keeps getting it, wherever it stands among them, described or not, and
+// also when it comes after the others were passed over.
+TEST_F(LifecycleTest, EveryOwnUpdateRunsEveryFrameBesideComponentsWithout) {
+    struct Still : Component {};
+    struct Ticker : Component {  // not described: its type reads as Component's
+        int ticks = 0;
+        void Update() override { ++ticks; }
+    };
+    const char* cases[] = {"t", "st", "ts", "sts", "ssp", "pst", "tsp+t", "s+t", "ps+sp"};
+    for (const char* kinds : cases) {
+        SCOPED_TRACE(kinds);
+        Object& o = t.scene().CreateObject(kinds);
+        std::vector<Ticker*> tickers;
+        std::vector<int> frames_seen;  // frames each ticker has been there for
+        int probes = 0, probe_frames = 0;
+        auto add_kind = [&](char k) {
+            if (k == 't') {
+                tickers.push_back(static_cast<Ticker*>(o.AddComponent(std::make_unique<Ticker>())));
+                frames_seen.push_back(0);
+            } else if (k == 'p') {
+                o.AddComponent<Probe>();
+                ++probes;
+            } else {
+                o.AddComponent(std::make_unique<Still>());
+            }
+        };
+        auto run = [&](int n) {
+            t.frames(n);
+            for (int& f : frames_seen) f += n;
+            probe_frames += n * probes;
+        };
+        g_calls.clear();
+        for (const char* k = kinds; *k; ++k) {
+            if (*k == '+')
+                run(3);  // the rest come after the first were passed over
+            else
+                add_kind(*k);
+        }
+        run(3);
+        for (size_t i = 0; i < tickers.size(); ++i) EXPECT_EQ(tickers[i]->ticks, frames_seen[i]);
+        EXPECT_EQ(std::count(g_calls.begin(), g_calls.end(), std::string(kinds) + ".Update"),
+                  probe_frames);
+    }
+}
+
 TEST_F(LifecycleTest, DestroyIsDeferredToTheEndOfTheFrameAndRefsGoNull) {
     Object& a = t.scene().CreateObject("a");
     Ref<Probe> ref = &add(a);
