@@ -91,6 +91,41 @@ __attribute__((target("avx512bw"))) void fill_row_avx512(uint32_t* row, int widt
 }
 #endif
 
+/// The solid fill's rows: aligned stores of the widest lanes from the first whole vector on.
+void solid_row_sse2(uint32_t* row, int width, uint32_t value) {
+    std::fill_n(row, width, value);
+}
+
+#if defined(__x86_64__)
+__attribute__((target("avx2"))) void solid_row_avx2(uint32_t* row, int width, uint32_t value) {
+    int x = 0;
+    for (; x < width && reinterpret_cast<uintptr_t>(row + x) % 32 != 0; ++x) row[x] = value;
+    const __m256i v = _mm256_set1_epi32(static_cast<int>(value));
+    for (; x + 8 <= width; x += 8) _mm256_store_si256(reinterpret_cast<__m256i*>(row + x), v);
+    for (; x < width; ++x) row[x] = value;
+    _mm256_zeroupper();
+}
+
+__attribute__((target("avx512f"))) void solid_row_avx512(uint32_t* row, int width, uint32_t value) {
+    int x = 0;
+    for (; x < width && reinterpret_cast<uintptr_t>(row + x) % 64 != 0; ++x) row[x] = value;
+    const __m512i v = _mm512_set1_epi32(static_cast<int>(value));
+    for (; x + 16 <= width; x += 16) _mm512_store_si512(row + x, v);
+    for (; x < width; ++x) row[x] = value;
+    _mm256_zeroupper();
+}
+#endif
+
+using SolidRow = void (*)(uint32_t*, int, uint32_t);
+
+SolidRow solid_row(Lanes lanes) {
+#if defined(__x86_64__)
+    if (lanes == Lanes::Avx512) return solid_row_avx512;
+    if (lanes == Lanes::Avx2) return solid_row_avx2;
+#endif
+    return solid_row_sse2;
+}
+
 using FillRow = void (*)(uint32_t*, int, Veil);
 
 FillRow fill_row(Lanes lanes) {
@@ -131,10 +166,11 @@ bool blend_fill(SDL_Surface& frame, SDL_Rect area, SDL_Color colour, Lanes lanes
     return fill_rows(frame, area, [&](uint32_t* row, int width) { fill_with(row, width, veil); });
 }
 
-bool solid_fill(SDL_Surface& frame, SDL_Rect area, SDL_Color colour) {
+bool solid_fill(SDL_Surface& frame, SDL_Rect area, SDL_Color colour, Lanes lanes) {
+    if (!has_lanes(lanes)) return false;
     const Uint32 value = SDL_MapRGBA(frame.format, colour.r, colour.g, colour.b, colour.a);
-    return fill_rows(frame, area,
-                     [&](uint32_t* row, int width) { std::fill_n(row, width, value); });
+    const SolidRow fill_with = solid_row(lanes);
+    return fill_rows(frame, area, [&](uint32_t* row, int width) { fill_with(row, width, value); });
 }
 
 }  // namespace eng::sdl

@@ -18,7 +18,8 @@ namespace eng::sdl {
 bool blend_fill(SDL_Surface& frame, SDL_Rect area, SDL_Color colour, Lanes lanes = widest_lanes());
 
 /// Sets `area` of `frame`, clipped to it, to `colour` as it stands, as SDL's unblended fill
-/// and its clear do. False, drawing nothing, when `frame` is neither ARGB8888 nor RGB888.
-bool solid_fill(SDL_Surface& frame, SDL_Rect area, SDL_Color colour);
+/// and its clear do, in `lanes`. False, drawing nothing, when `frame` is neither ARGB8888 nor
+/// RGB888, or this processor lacks `lanes`.
+bool solid_fill(SDL_Surface& frame, SDL_Rect area, SDL_Color colour, Lanes lanes = widest_lanes());
 
 }  // namespace eng::sdl

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <cstring>
 #include <optional>
 #include <thread>
 
@@ -17,7 +16,6 @@ namespace eng::sdl {
 
 namespace {
 constexpr size_t picture_budget = size_t{256} << 20;
-constexpr size_t shape_budget = size_t{64} << 20;
 constexpr size_t max_pictures = 4096;
 constexpr int max_step = 4096;
 /// Exact rasters may be larger than a step (a panorama three screens wide is drawn pixel
@@ -30,22 +28,20 @@ constexpr int64_t rest_frames = 12;
 /// How far a moving size may be from a size at rest to be drawn from its raster: a step.
 const double step_ratio = std::exp2(1.0 / 12);
 
-/// `file` rasterised `width` pixels wide at its own shape, in the one pixel format of every
-/// texture: the software renderer's blits are fastest between equal formats, and GPU
-/// renderers take this one natively.
-Surface rasterise_svg(const std::filesystem::path& file, int width) {
-    SDL_RWops* rw = SDL_RWFromFile(file.c_str(), "rb");
-    if (!rw) return nullptr;
-    Surface s(IMG_LoadSizedSVG_RW(rw, width, 0));
-    SDL_RWclose(rw);
+/// One pixel format for every texture: the software renderer's blits are fastest between
+/// equal formats, and GPU renderers take this one natively.
+Surface in_texture_format(Surface s) {
     if (s && s->format->format != SDL_PIXELFORMAT_ARGB8888)
         s.reset(SDL_ConvertSurfaceFormat(s.get(), SDL_PIXELFORMAT_ARGB8888, 0));
     return s;
 }
 
-/// `file` at `width` and its own shape, as kept for every worker.
-SvgShapes::Shape shape(SvgShapes& shapes, const std::filesystem::path& file, int width) {
-    return shapes.get(file, width, [&] { return rasterise_svg(file, width).release(); });
+Surface rasterise_svg(const std::filesystem::path& file, int width) {
+    SDL_RWops* rw = SDL_RWFromFile(file.c_str(), "rb");
+    if (!rw) return nullptr;
+    Surface s(IMG_LoadSizedSVG_RW(rw, width, 0));
+    SDL_RWclose(rw);
+    return in_texture_format(std::move(s));
 }
 
 Uint32* row(SDL_Surface* s, int r) {
@@ -69,25 +65,12 @@ Surface fitted(Surface s, int width, int height) {
     return out;
 }
 
-/// A copy of `s` (ARGB8888) of its own. Row by row: SDL's blits would touch the blit map
-/// of `s`, which other workers read at the same time.
-Surface copied(const SDL_Surface& s) {
-    Surface out(SDL_CreateRGBSurfaceWithFormat(0, s.w, s.h, 32, SDL_PIXELFORMAT_ARGB8888));
-    if (!out) return out;
-    for (int r = 0; r < s.h; ++r)
-        std::memcpy(static_cast<Uint8*>(out->pixels) + r * out->pitch,
-                    static_cast<const Uint8*>(s.pixels) + r * s.pitch,
-                    static_cast<size_t>(s.w) * 4);
-    return out;
-}
-
-/// `s` (ARGB8888) scaled linearly to `width` x `height`, as a renderer scales it when drawn.
-Surface scaled(const SDL_Surface& s, int width, int height) {
+/// `s` (ARGB8888) scaled linearly to `width` x `height`, as a renderer scales it when drawn;
+/// as it is when SDL cannot.
+Surface scaled(Surface s, int width, int height) {
+    if (!s || (s->w == width && s->h == height)) return s;
     Surface out(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
-    // SDL only reads the source, whatever its signature says.
-    if (!out ||
-        SDL_SoftStretchLinear(const_cast<SDL_Surface*>(&s), nullptr, out.get(), nullptr) != 0)
-        return nullptr;
+    if (!out || SDL_SoftStretchLinear(s.get(), nullptr, out.get(), nullptr) != 0) return s;
     return out;
 }
 
@@ -125,33 +108,29 @@ struct Picture {
 
 /// The picture read or rasterised for `width` x `height` (see the key), in the one pixel
 /// format of every texture, flipped as asked. Touches no renderer: runs on any thread.
-Raster rasterise(const Picture& p, int width, int height, bool flip_x, bool flip_y,
-                 SvgShapes& shapes) {
+Raster rasterise(const Picture& p, int width, int height, bool flip_x, bool flip_y) {
     Surface s;
+    bool stretched = false;
     if (!p.svg) {
-        s.reset(IMG_Load(p.file.c_str()));
-        if (s && s->format->format != SDL_PIXELFORMAT_ARGB8888)
-            s.reset(SDL_ConvertSurfaceFormat(s.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+        s = in_texture_format(Surface(IMG_Load(p.file.c_str())));
     } else if (height == 0) {
-        if (const SvgShapes::Shape kept = shape(shapes, p.file, width)) s = copied(*kept);
+        s = rasterise_svg(p.file, width);
     } else {
         // An exact size of the picture's own shape is drawn pixel for pixel; a stretched one
-        // is scaled to its size once, here, rather than at every draw, from a raster that
-        // covers it: the one of its size step, which every other size near it shares.
+        // is rasterised to cover, then scaled to its size once, here, rather than at every
+        // draw.
         const float aspect = p.aspect > 0 ? p.aspect : 1;
         const float natural_height = static_cast<float>(width) / aspect;
-        const float cover = std::max(static_cast<float>(width), height * aspect);
         if (std::abs(natural_height - static_cast<float>(height)) <= 1) {
             s = fitted(rasterise_svg(p.file, width), width, height);
-        } else if (cover <= max_step) {
-            if (const SvgShapes::Shape kept = shape(shapes, p.file, raster_size_step(cover)))
-                s = scaled(*kept, width, height);
-        } else if (const Surface wide = rasterise_svg(
-                       p.file, std::min(max_exact, static_cast<int>(std::ceil(cover))))) {
-            s = scaled(*wide, width, height);
+        } else {
+            const float cover = std::max(static_cast<float>(width), height * aspect);
+            s = rasterise_svg(p.file, std::min(max_exact, static_cast<int>(std::ceil(cover))));
+            stretched = true;
         }
     }
     Raster out;
+    if (stretched) s = scaled(std::move(s), width, height);
     if (!s) {
         out.error = IMG_GetError();
         return out;
@@ -197,7 +176,6 @@ PictureCache::PictureCache(SDL_Renderer* renderer, RenderStats& stats, TextureAt
       atlas_(atlas),
       max_raster_(texture_limit(renderer)),
       textures_(picture_budget, max_pictures),
-      shapes_(shape_budget),
       pool_(worker_count()) {}
 
 void PictureCache::begin_frame(bool still) {
@@ -209,7 +187,6 @@ void PictureCache::begin_frame(bool still) {
 void PictureCache::clear() {
     // Rasters still being made are dropped when they come back.
     textures_.clear();
-    shapes_.clear();
     sources_.clear();
     pending_.clear();
     in_flight_.clear();
@@ -294,14 +271,14 @@ const CachedTexture* PictureCache::wanted(const Key& key, Source& source) {
     if (!source.svg) {
         // A PNG is only decoded, once: not worth a round trip to a worker.
         const CachedTexture& entry = textures_.insert(
-            key, to_texture(key, rasterise(picture, 0, 0, key.flip_x, key.flip_y, shapes_)));
+            key, to_texture(key, rasterise(picture, 0, 0, key.flip_x, key.flip_y)));
         return entry.texture() ? &entry : nullptr;
     }
     const uint64_t ticket = next_ticket_++;
     pending_.emplace(ticket, key);
     in_flight_.emplace(key, ticket);
-    pool_.submit(ticket, [picture, key, shapes = &shapes_] {
-        return rasterise(picture, key.width, key.height, key.flip_x, key.flip_y, *shapes);
+    pool_.submit(ticket, [picture, key] {
+        return rasterise(picture, key.width, key.height, key.flip_x, key.flip_y);
     });
     return nullptr;
 }

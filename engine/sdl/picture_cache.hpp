@@ -25,7 +25,6 @@
 
 #include "engine/sdl/raster_pool.hpp"
 #include "engine/sdl/render_stats.hpp"
-#include "engine/sdl/svg_shapes.hpp"
 #include "engine/sdl/texture_atlas.hpp"
 #include "engine/sdl/texture_cache.hpp"
 
@@ -114,7 +113,6 @@ private:
     uint64_t next_ticket_ = 0;
     std::unordered_map<uint64_t, Key> pending_;
     std::unordered_map<Key, uint64_t, KeyHash> in_flight_;
-    SvgShapes shapes_;  ///< before the pool: its jobs use them till it stops
     RasterPool pool_;
 };
 

@@ -7,6 +7,7 @@
 #include <tuple>
 
 #include "common/lanes.hpp"
+#include "common/pixel_frames.hpp"
 #include "engine/sdl/blend_fill.hpp"
 #include "engine/sdl/sdl_handles.hpp"
 
@@ -16,18 +17,7 @@ namespace {
 constexpr int side = 64;
 
 sdl::Surface frame(Uint32 format = SDL_PIXELFORMAT_ARGB8888) {
-    sdl::Surface s(SDL_CreateRGBSurfaceWithFormat(0, side, side, 32, format));
-    // Every pixel different, so that each channel meets many values beneath.
-    for (int y = 0; y < side; ++y)
-        for (int x = 0; x < side; ++x)
-            reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch)[x] =
-                0xFF000000u | static_cast<Uint32>(x * 4) << 16 |
-                static_cast<Uint32>(255 - y * 4) << 8 | static_cast<Uint32>((x * y) & 0xFF);
-    return s;
-}
-
-Uint32 pixel(const SDL_Surface& s, int x, int y) {
-    return reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s.pixels) + y * s.pitch)[x];
+    return patterned_frame(side, format, FrameAlpha::Opaque);
 }
 
 struct FillCase {
@@ -63,13 +53,7 @@ TEST_P(BlendFill, GivesTheBytesOfSdlsBlendedFill) {
     SDL_SetRenderDrawColor(renderer.get(), c.colour.r, c.colour.g, c.colour.b, c.colour.a);
     SDL_RenderFillRect(renderer.get(), &c.area);
     SDL_RenderFlush(renderer.get());
-    int differing = 0;
-    for (int y = 0; y < side; ++y)
-        for (int x = 0; x < side; ++x)
-            if (pixel(*ours, x, y) != pixel(*sdls, x, y) && differing++ < 3)
-                ADD_FAILURE() << "at " << x << ", " << y << ": " << std::hex << pixel(*ours, x, y)
-                              << " against " << pixel(*sdls, x, y);
-    EXPECT_EQ(differing, 0);
+    EXPECT_EQ(pixel_differences(*ours, *sdls), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, BlendFill,
@@ -105,6 +89,11 @@ const SolidCase solid_cases[] = {
      {10, 200, 30, 255},
      SDL_PIXELFORMAT_ARGB8888,
      false},
+    {"a column narrower than any lanes",
+     {33, 1, 3, 50},
+     {90, 80, 70, 255},
+     SDL_PIXELFORMAT_ARGB8888,
+     false},
     {"a translucent rectangle, unblended",
      {9, 3, 20, 30},
      {1, 2, 3, 4},
@@ -123,12 +112,13 @@ const SolidCase solid_cases[] = {
     {"wholly outside", {side + 5, 0, 10, 10}, {255, 0, 0, 255}, SDL_PIXELFORMAT_ARGB8888, false},
 };
 
-class SolidFill : public ::testing::TestWithParam<SolidCase> {};
+class SolidFill : public ::testing::TestWithParam<std::tuple<SolidCase, sdl::Lanes>> {};
 
 TEST_P(SolidFill, GivesTheBytesOfSdlsUnblendedFill) {
-    const SolidCase& c = GetParam();
+    const auto& [c, lanes] = GetParam();
+    if (!sdl::has_lanes(lanes)) GTEST_SKIP() << "this processor lacks these lanes";
     sdl::Surface ours = frame(c.format), sdls = frame(c.format);
-    ASSERT_TRUE(sdl::solid_fill(*ours, c.area, c.colour));
+    ASSERT_TRUE(sdl::solid_fill(*ours, c.area, c.colour, lanes));
     sdl::Renderer renderer(SDL_CreateSoftwareRenderer(sdls.get()));
     SDL_SetRenderDrawBlendMode(renderer.get(), SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer.get(), c.colour.r, c.colour.g, c.colour.b, c.colour.a);
@@ -137,23 +127,19 @@ TEST_P(SolidFill, GivesTheBytesOfSdlsUnblendedFill) {
     else
         SDL_RenderFillRect(renderer.get(), &c.area);
     SDL_RenderFlush(renderer.get());
-    int differing = 0;
-    for (int y = 0; y < side; ++y)
-        for (int x = 0; x < side; ++x)
-            if (pixel(*ours, x, y) != pixel(*sdls, x, y) && differing++ < 3)
-                ADD_FAILURE() << "at " << x << ", " << y << ": " << std::hex << pixel(*ours, x, y)
-                              << " against " << pixel(*sdls, x, y);
-    EXPECT_EQ(differing, 0);
+    EXPECT_EQ(pixel_differences(*ours, *sdls), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, SolidFill, ::testing::ValuesIn(solid_cases));
+INSTANTIATE_TEST_SUITE_P(Cases, SolidFill,
+                         ::testing::Combine(::testing::ValuesIn(solid_cases),
+                                            ::testing::ValuesIn(sdl::every_lanes)));
 
 TEST(BlendFillFormats, LeavesAFrameOfAnotherLayoutUntouched) {
     sdl::Surface s = frame(SDL_PIXELFORMAT_ABGR8888);
-    const Uint32 before = pixel(*s, 3, 3);
+    const Uint32 before = pixel_at(*s, 3, 3);
     EXPECT_FALSE(sdl::blend_fill(*s, {0, 0, side, side}, {0, 0, 0, 128}));
     EXPECT_FALSE(sdl::solid_fill(*s, {0, 0, side, side}, {0, 0, 0, 255}));
-    EXPECT_EQ(pixel(*s, 3, 3), before);
+    EXPECT_EQ(pixel_at(*s, 3, 3), before);
 }
 
 }  // namespace

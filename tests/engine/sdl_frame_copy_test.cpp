@@ -6,6 +6,7 @@
 #include <tuple>
 
 #include "common/lanes.hpp"
+#include "common/pixel_frames.hpp"
 #include "engine/sdl/frame_copy.hpp"
 #include "engine/sdl/sdl_handles.hpp"
 
@@ -16,20 +17,8 @@ constexpr int side = 64, picture_side = 32;
 // Wide enough for every lane width's loop and what each leaves over: 16 + 16 + 8 + 4 + 1.
 constexpr int picture_width = 45;
 
-Uint32& at(SDL_Surface& s, int x, int y) {
-    return reinterpret_cast<Uint32*>(static_cast<Uint8*>(s.pixels) + y * s.pitch)[x];
-}
-
 sdl::Surface frame(Uint32 format) {
-    sdl::Surface s(SDL_CreateRGBSurfaceWithFormat(0, side, side, 32, format));
-    // Every pixel different, translucent ones among them, so that each channel meets many
-    // values beneath.
-    for (int y = 0; y < side; ++y)
-        for (int x = 0; x < side; ++x)
-            at(*s, x, y) =
-                static_cast<Uint32>((x * 13 + y) & 0xFF) << 24 | static_cast<Uint32>(x * 4) << 16 |
-                static_cast<Uint32>(255 - y * 4) << 8 | static_cast<Uint32>((x * y) & 0xFF);
-    return s;
+    return patterned_frame(side, format, FrameAlpha::Varied);
 }
 
 enum class Alphas {
@@ -59,8 +48,8 @@ sdl::Surface picture(Alphas alphas) {
     for (int y = 0; y < picture_side; ++y)
         for (int x = 0; x < picture_width; ++x) {
             const auto i = static_cast<Uint32>(y * picture_width + x);
-            at(*s, x, y) = alpha_at(alphas, i, x, y) << 24 | ((i * 7) & 0xFF) << 16 |
-                           ((i * 29 + 3) & 0xFF) << 8 | ((i * 101) & 0xFF);
+            pixel_at(*s, x, y) = alpha_at(alphas, i, x, y) << 24 | ((i * 7) & 0xFF) << 16 |
+                                 ((i * 29 + 3) & 0xFF) << 8 | ((i * 101) & 0xFF);
         }
     return s;
 }
@@ -120,14 +109,7 @@ TEST_P(FrameCopy, GivesTheBytesOfSdlsCopy) {
     SDL_RenderCopy(renderer.get(), texture.get(), nullptr, &dst);
     SDL_RenderFlush(renderer.get());
     // A frame without alpha never reads its top byte.
-    const Uint32 read = c.format == SDL_PIXELFORMAT_RGB888 ? 0x00FFFFFF : 0xFFFFFFFF;
-    int differing = 0;
-    for (int y = 0; y < side; ++y)
-        for (int x = 0; x < side; ++x)
-            if ((at(*ours, x, y) & read) != (at(*sdls, x, y) & read) && differing++ < 3)
-                ADD_FAILURE() << "at " << x << ", " << y << ": " << std::hex << at(*ours, x, y)
-                              << " against " << at(*sdls, x, y);
-    EXPECT_EQ(differing, 0);
+    EXPECT_EQ(pixel_differences(*ours, *sdls, kept_bits(c.format)), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, FrameCopy,
@@ -157,10 +139,10 @@ TEST_P(FrameCopyRefusal, LeavesTheFrameUntouched) {
     const RefusedCase& c = GetParam();
     sdl::Surface s = frame(c.format);
     const sdl::Surface source = picture(Alphas::Mixed);
-    const Uint32 before = at(*s, 3, 3);
+    const Uint32 before = pixel_at(*s, 3, 3);
     EXPECT_FALSE(sdl::frame_copy(*s, {0, 0}, {source->pixels, source->pitch}, picture_width,
                                  picture_side, c.blend, c.fade));
-    EXPECT_EQ(at(*s, 3, 3), before);
+    EXPECT_EQ(pixel_at(*s, 3, 3), before);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, FrameCopyRefusal, ::testing::ValuesIn(refused_cases));

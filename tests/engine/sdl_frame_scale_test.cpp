@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "common/pixel_frames.hpp"
 #include "engine/sdl/frame_copy.hpp"
 #include "engine/sdl/frame_scale.hpp"
 #include "engine/sdl/sdl_handles.hpp"
@@ -19,18 +20,8 @@ namespace {
 
 constexpr int side = 64, picture_w = 32, picture_h = 24;
 
-Uint32& at(SDL_Surface& s, int x, int y) {
-    return reinterpret_cast<Uint32*>(static_cast<Uint8*>(s.pixels) + y * s.pitch)[x];
-}
-
 sdl::Surface frame(Uint32 format) {
-    sdl::Surface s(SDL_CreateRGBSurfaceWithFormat(0, side, side, 32, format));
-    for (int y = 0; y < side; ++y)
-        for (int x = 0; x < side; ++x)
-            at(*s, x, y) =
-                static_cast<Uint32>((x * 13 + y) & 0xFF) << 24 | static_cast<Uint32>(x * 4) << 16 |
-                static_cast<Uint32>(255 - y * 4) << 8 | static_cast<Uint32>((x * y) & 0xFF);
-    return s;
+    return patterned_frame(side, format, FrameAlpha::Varied);
 }
 
 /// Every pixel different, from clear to full alpha, so that a wrong column or row shows.
@@ -40,8 +31,8 @@ sdl::Surface picture() {
     for (int y = 0; y < picture_h; ++y)
         for (int x = 0; x < picture_w; ++x) {
             const auto i = static_cast<Uint32>(y * picture_w + x);
-            at(*s, x, y) = ((i * 3) & 0xFF) << 24 | ((i * 7) & 0xFF) << 16 |
-                           ((i * 29 + 3) & 0xFF) << 8 | ((i * 101) & 0xFF);
+            pixel_at(*s, x, y) = ((i * 3) & 0xFF) << 24 | ((i * 7) & 0xFF) << 16 |
+                                 ((i * 29 + 3) & 0xFF) << 8 | ((i * 101) & 0xFF);
         }
     return s;
 }
@@ -57,23 +48,12 @@ sdl::Surface nearest(SDL_Surface& source, int w, int h, SDL_Color tint = untinte
         for (int x = 0; x < w; ++x) {
             const auto sx = static_cast<int>(std::floor((x + 0.5) * source.w / w));
             const auto sy = static_cast<int>(std::floor((y + 0.5) * source.h / h));
-            const Uint32 p = at(source, sx, sy);
-            at(*s, x, y) = times(p >> 24, tint.a) << 24 | times(p >> 16 & 0xFF, tint.r) << 16 |
-                           times(p >> 8 & 0xFF, tint.g) << 8 | times(p & 0xFF, tint.b);
+            const Uint32 p = pixel_at(source, sx, sy);
+            pixel_at(*s, x, y) = times(p >> 24, tint.a) << 24 |
+                                 times(p >> 16 & 0xFF, tint.r) << 16 |
+                                 times(p >> 8 & 0xFF, tint.g) << 8 | times(p & 0xFF, tint.b);
         }
     return s;
-}
-
-int differences(SDL_Surface& ours, SDL_Surface& expected) {
-    // A frame without alpha never reads its top byte.
-    const Uint32 read = ours.format->format == SDL_PIXELFORMAT_RGB888 ? 0x00FFFFFF : 0xFFFFFFFF;
-    int differing = 0;
-    for (int y = 0; y < side; ++y)
-        for (int x = 0; x < side; ++x)
-            if ((at(ours, x, y) & read) != (at(expected, x, y) & read) && differing++ < 3)
-                ADD_FAILURE() << "at " << x << ", " << y << ": " << std::hex << at(ours, x, y)
-                              << " against " << at(expected, x, y);
-    return differing;
 }
 
 struct ScaleCase {
@@ -138,7 +118,7 @@ TEST_P(FrameScale, DrawsTheNearestSourcePixelsBlendedAsFrameCopyBlends) {
         ASSERT_TRUE(sdl::frame_copy(*expected, {c.to.x, c.to.y}, {scaled->pixels, scaled->pitch},
                                     c.to.w, c.to.h, c.blend));
     }
-    EXPECT_EQ(differences(*ours, *expected), 0);
+    EXPECT_EQ(pixel_differences(*ours, *expected, kept_bits(ours->format->format)), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, FrameScale, ::testing::ValuesIn(scale_cases));
@@ -162,9 +142,9 @@ TEST(FrameScaleTint, ComesWithinTwoOfSdlsTintedCopy) {
     for (int y = 0; y < side; ++y)
         for (int x = 0; x < side; ++x)
             for (const int shift : {0, 8, 16})
-                worst =
-                    std::max(worst, std::abs(static_cast<int>(at(*ours, x, y) >> shift & 0xFF) -
-                                             static_cast<int>(at(*sdls, x, y) >> shift & 0xFF)));
+                worst = std::max(worst,
+                                 std::abs(static_cast<int>(pixel_at(*ours, x, y) >> shift & 0xFF) -
+                                          static_cast<int>(pixel_at(*sdls, x, y) >> shift & 0xFF)));
     EXPECT_LE(worst, 2);
 }
 
@@ -176,19 +156,19 @@ TEST(FrameScaleSource, ReadsOnlyTheGivenPartOfAWiderPicture) {
     ASSERT_TRUE(sdl::frame_scale(*ours, {5, 5, 30, 40}, {part, source->pitch}, 16, 12, true));
     sdl::Surface cut(SDL_CreateRGBSurfaceWithFormat(0, 16, 12, 32, SDL_PIXELFORMAT_ARGB8888));
     for (int y = 0; y < 12; ++y)
-        for (int x = 0; x < 16; ++x) at(*cut, x, y) = at(*source, x + 8, y + 4);
+        for (int x = 0; x < 16; ++x) pixel_at(*cut, x, y) = pixel_at(*source, x + 8, y + 4);
     const sdl::Surface scaled = nearest(*cut, 30, 40);
     ASSERT_TRUE(sdl::frame_copy(*expected, {5, 5}, {scaled->pixels, scaled->pitch}, 30, 40, true));
-    EXPECT_EQ(differences(*ours, *expected), 0);
+    EXPECT_EQ(pixel_differences(*ours, *expected, kept_bits(ours->format->format)), 0);
 }
 
 TEST(FrameScaleFormats, LeavesAFrameOfAnotherLayoutUntouched) {
     sdl::Surface s = frame(SDL_PIXELFORMAT_ABGR8888);
     const sdl::Surface source = picture();
-    const Uint32 before = at(*s, 10, 10);
+    const Uint32 before = pixel_at(*s, 10, 10);
     EXPECT_FALSE(sdl::frame_scale(*s, {0, 0, 40, 30}, {source->pixels, source->pitch}, picture_w,
                                   picture_h, true));
-    EXPECT_EQ(at(*s, 10, 10), before);
+    EXPECT_EQ(pixel_at(*s, 10, 10), before);
 }
 
 }  // namespace

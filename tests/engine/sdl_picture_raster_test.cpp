@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/sdl/painter.hpp"
+#include "engine/sdl/picture_cache.hpp"
 #include "sdl_test_support.hpp"
 
 namespace eng::test {
@@ -159,6 +160,50 @@ TEST_P(MovingSizes, AskForNewRastersOnlyAsTheyRest) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, MovingSizes, ::testing::ValuesIn(moving_cases));
+
+// A picture of one colour stays one at any size, so that it is drawn as a filled rectangle
+// (a full-screen dimmer would cost a blended copy of every pixel otherwise).
+struct ColourCase {
+    const char* name;
+    int width, height;
+};
+
+void PrintTo(const ColourCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+const ColourCase colour_cases[] = {
+    {"at its own shape", 300, 150},
+    {"stretched over a wide screen", 2320, 1280},
+    {"stretched narrow and tall", 77, 300},
+};
+
+class OneColourPicture : public ::testing::TestWithParam<ColourCase> {};
+
+TEST_P(OneColourPicture, StaysOneColourAtEverySize) {
+    const ColourCase& c = GetParam();
+    const sdl::Surface surface(
+        SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_ARGB8888));
+    const sdl::Renderer renderer(SDL_CreateSoftwareRenderer(surface.get()));
+    RenderStats stats;
+    sdl::PictureCache pictures(renderer.get(), stats, nullptr);
+    for (const char* name : {"test/veil", "test/quadrants"}) {
+        pictures.begin_frame(false);
+        pictures.get(name, test_assets(), c.width, c.height, false, false);
+        pictures.finish_pending();
+    }
+    pictures.begin_frame(false);
+    const auto veil = pictures.get("test/veil", test_assets(), c.width, c.height, false, false);
+    ASSERT_TRUE(veil.texture && veil.settled);
+    EXPECT_EQ(veil.texture->width, c.width);
+    EXPECT_TRUE(veil.texture->uniform.has_value());
+    const auto quadrants =
+        pictures.get("test/quadrants", test_assets(), c.width, c.height, false, false);
+    ASSERT_TRUE(quadrants.texture);
+    EXPECT_FALSE(quadrants.texture->uniform.has_value()) << "four colours are not one";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, OneColourPicture, ::testing::ValuesIn(colour_cases));
 
 }  // namespace
 }  // namespace eng::test
