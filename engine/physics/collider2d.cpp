@@ -25,17 +25,29 @@ constexpr float min_extent = 0.001f;
 
 }  // namespace
 
+Collider2D::Pose Collider2D::under(const Pose& up, const Object& object) {
+    const auto self = reinterpret_cast<uintptr_t>(&object);
+    return {{up.at.x + object.localPosition.x * up.scale.x,
+             up.at.y + object.localPosition.y * up.scale.y},
+            {up.scale.x * object.localScale.x, up.scale.y * object.localScale.y},
+            up.chain * 0x9E3779B97F4A7C15ull ^ self};
+}
+
 /// The same sums as Object::position and Object::lossy_scale, in one walk up.
 Collider2D::Pose Collider2D::pose_of(const Object& object) {
     const Object* parent = object.parent();
-    const Vec2 local{object.localPosition.x, object.localPosition.y};
-    const Vec2 scale{object.localScale.x, object.localScale.y};
-    const auto self = reinterpret_cast<uintptr_t>(&object);
-    if (!parent) return {local, scale, self};
-    const Pose up = pose_of(*parent);
-    return {{up.at.x + local.x * up.scale.x, up.at.y + local.y * up.scale.y},
-            {up.scale.x * scale.x, up.scale.y * scale.y},
-            up.chain * 0x9E3779B97F4A7C15ull ^ self};
+    if (!parent)
+        return {{object.localPosition.x, object.localPosition.y},
+                {object.localScale.x, object.localScale.y},
+                reinterpret_cast<uintptr_t>(&object)};
+    return under(pose_of(*parent), object);
+}
+
+Collider2D::Pose Collider2D::pose_of(const Object& object, ParentPose& last) {
+    const Object* parent = object.parent();
+    if (!parent) return pose_of(object);
+    if (parent != last.parent) last = {parent, pose_of(*parent)};
+    return under(last.pose, object);
 }
 
 Collider2D::~Collider2D() {
@@ -80,9 +92,9 @@ ColliderShape Collider2D::placed_shape(const Pose& pose, const ColliderShape& lo
     return shape;
 }
 
-void Collider2D::sync(b2World& world, uint64_t layout) {
+void Collider2D::sync(b2World& world, uint64_t layout, ParentPose& last) {
     const Material material{isTrigger, friction, bounciness};
-    const Pose pose = pose_of(object());
+    const Pose pose = pose_of(object(), last);
     const ColliderShape local = local_shape(pose.scale);
     // Nothing to do for a collider on no body whose object, shape and settings held: its own
     // body stands where it was left.

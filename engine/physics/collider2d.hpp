@@ -98,6 +98,15 @@ private:
         friend bool operator==(const Pose&, const Pose&) = default;
     };
     static Pose pose_of(const Object& object);
+    /// The pose of the last parent walked up from, kept through one pass over the colliders:
+    /// siblings (a field object's hit-boxes and zones) then share one walk.
+    struct ParentPose {
+        const Object* parent = nullptr;
+        Pose pose;
+    };
+    static Pose pose_of(const Object& object, ParentPose& last);
+    /// The pose of `object` under a parent standing at `up`.
+    static Pose under(const Pose& up, const Object& object);
 
     /// The collider's place in the Box2D world. A copy (a template instance) starts outside it.
     struct Link {
@@ -119,7 +128,7 @@ private:
 
     /// Places the fixture on the right body with the object's current shape. `layout` counts
     /// the changes of the world's bodies that can move a collider to another one.
-    void sync(b2World& world, uint64_t layout);
+    void sync(b2World& world, uint64_t layout, ParentPose& last);
     /// Leaves the Box2D world (ending its contacts); stays registered.
     void detach(b2World& world);
     Placement wanted_placement() const;

@@ -90,7 +90,9 @@ void PhysicsWorld::Step(float dt) {
     stepping_ = true;
     for (Rigidbody2D* b : bodies_)
         if (b->before_step(*world_)) ++layout_;
-    for (Collider2D* c : colliders_) c->sync(*world_, layout_);
+    // No object moves while the colliders follow theirs.
+    Collider2D::ParentPose last;
+    for (Collider2D* c : colliders_) c->sync(*world_, layout_, last);
     for (Rigidbody2D* b : bodies_) b->settle_mass();
     world_->Step(dt, velocity_iterations, position_iterations);
     for (Rigidbody2D* b : bodies_) b->after_step();
