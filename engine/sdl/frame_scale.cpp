@@ -4,6 +4,10 @@
 #include <cstdint>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace eng::sdl {
 
 namespace {
@@ -20,12 +24,38 @@ int under_centre(int i, int drawn, int source) {
     return static_cast<int>((int64_t{2} * i + 1) * source / (int64_t{2} * drawn));
 }
 
-/// `p` (ARGB) with each channel multiplied by `tint`'s, as SDL modulates a copy.
-uint32_t modulated(uint32_t p, SDL_Color tint) {
-    const auto channel = [p](int shift, Uint8 by) {
-        return ((p >> shift & 0xFF) * by / 255) << shift;
+/// `x / 255` rounded down for `x` a product of two bytes.
+uint32_t over_255(uint32_t x) {
+    return (x + 1 + (x >> 8)) >> 8;
+}
+
+/// Each channel of `row` (ARGB) multiplied by `tint`'s over 255, rounded down, as SDL
+/// modulates a copy.
+void modulate(std::vector<uint32_t>& row, SDL_Color tint) {
+    const size_t n = row.size();
+    uint32_t* p = row.data();
+    size_t x = 0;
+#if defined(__SSE2__)
+    // Four pixels at a time, each channel in a 16-bit lane.
+    const __m128i zero = _mm_setzero_si128(), one = _mm_set1_epi16(1);
+    const __m128i by =
+        _mm_set_epi16(tint.a, tint.r, tint.g, tint.b, tint.a, tint.r, tint.g, tint.b);
+    const auto half = [&](__m128i c) {
+        const __m128i m = _mm_mullo_epi16(c, by);
+        return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(m, one), _mm_srli_epi16(m, 8)), 8);
     };
-    return channel(24, tint.a) | channel(16, tint.r) | channel(8, tint.g) | channel(0, tint.b);
+    for (; x + 4 <= n; x += 4) {
+        const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + x));
+        _mm_storeu_si128(
+            reinterpret_cast<__m128i*>(p + x),
+            _mm_packus_epi16(half(_mm_unpacklo_epi8(s, zero)), half(_mm_unpackhi_epi8(s, zero))));
+    }
+#endif
+    for (; x < n; ++x) {
+        const uint32_t c = p[x];
+        p[x] = over_255((c >> 24) * tint.a) << 24 | over_255((c >> 16 & 0xFF) * tint.r) << 16 |
+               over_255((c >> 8 & 0xFF) * tint.g) << 8 | over_255((c & 0xFF) * tint.b);
+    }
 }
 
 }  // namespace
@@ -72,8 +102,7 @@ bool frame_scale(SDL_Surface& frame, SDL_Rect to, PixelRows from, int width, int
         }
         if (source_y != gathered) {
             for (const Run& r : runs) std::copy_n(source + r.from, r.length, row.begin() + r.at);
-            if (tinted)
-                for (uint32_t& p : row) p = modulated(p, tint);
+            if (tinted) modulate(row, tint);
             gathered = source_y;
         }
         if (!frame_copy(frame, {part.x, y}, {row.data(), 0}, part.w, 1, blend)) return false;
