@@ -63,10 +63,12 @@ void modulate(std::vector<uint32_t>& row, SDL_Color tint) {
 bool frame_scale(SDL_Surface& frame, SDL_Rect to, PixelRows from, int width, int height, bool blend,
                  SDL_Color tint) {
     const bool coloured = tint.r != 255 || tint.g != 255 || tint.b != 255;
-    const bool tinted = coloured || tint.a != 255;
-    // Its own size, only faded: frame_copy fades as it blends, many pixels at a time.
-    if (to.w == width && to.h == height && !coloured && (blend || !tinted))
-        return frame_copy(frame, {to.x, to.y}, from, width, height, blend, tint.a);
+    // A fade alone is frame_copy's as it blends (SDL's bytes); a colour, or a fade that
+    // replaces, is multiplied into the gathered row.
+    const bool modulated = coloured || (tint.a != 255 && !blend);
+    const Uint8 fade = modulated ? 255 : tint.a;
+    if (to.w == width && to.h == height && !modulated)
+        return frame_copy(frame, {to.x, to.y}, from, width, height, blend, fade);
     if (width <= 0 || height <= 0 || to.w <= 0 || to.h <= 0) return true;
     const SDL_Rect whole{0, 0, frame.w, frame.h};
     SDL_Rect part;
@@ -85,7 +87,7 @@ bool frame_scale(SDL_Surface& frame, SDL_Rect to, PixelRows from, int width, int
         else
             runs.push_back({x, column, 1});
     }
-    const bool gather = tinted || runs.size() * min_run > static_cast<size_t>(part.w);
+    const bool gather = modulated || runs.size() * min_run > static_cast<size_t>(part.w);
     if (gather) row.resize(static_cast<size_t>(part.w));
     int gathered = -1;  // the source row `row` holds
     for (int y = part.y; y < part.y + part.h; ++y) {
@@ -95,17 +97,17 @@ bool frame_scale(SDL_Surface& frame, SDL_Rect to, PixelRows from, int width, int
                                               static_cast<ptrdiff_t>(source_y) * from.pitch);
         if (!gather) {
             for (const Run& r : runs)
-                if (!frame_copy(frame, {part.x + r.at, y}, {source + r.from, 0}, r.length, 1,
-                                blend))
+                if (!frame_copy(frame, {part.x + r.at, y}, {source + r.from, 0}, r.length, 1, blend,
+                                fade))
                     return false;
             continue;
         }
         if (source_y != gathered) {
             for (const Run& r : runs) std::copy_n(source + r.from, r.length, row.begin() + r.at);
-            if (tinted) modulate(row, tint);
+            if (modulated) modulate(row, tint);
             gathered = source_y;
         }
-        if (!frame_copy(frame, {part.x, y}, {row.data(), 0}, part.w, 1, blend)) return false;
+        if (!frame_copy(frame, {part.x, y}, {row.data(), 0}, part.w, 1, blend, fade)) return false;
     }
     return true;
 }

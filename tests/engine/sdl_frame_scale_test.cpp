@@ -1,7 +1,7 @@
 // The software frame's own scaled copy: each drawn pixel takes the source pixel under its
 // centre, tinted, blended as frame_copy blends, clipped to the frame. Checked against a
-// reference scaled and tinted here from the same rule and copied by frame_copy (a fade alone
-// at the picture's own size is frame_copy's own fade). Tolerance: none, byte for byte;
+// reference scaled and tinted here from the same rule and copied by frame_copy (a fade alone,
+// blended, is frame_copy's own fade). Tolerance: none, byte for byte;
 // nearest sampling, the tint and the blend are all integer arithmetic.
 #include <gtest/gtest.h>
 
@@ -88,6 +88,12 @@ const ScaleCase scale_cases[] = {
      true,
      SDL_PIXELFORMAT_ARGB8888,
      {255, 255, 255, 134}},
+    {"faded, squashed", {2, 30, 41, 17}, true, SDL_PIXELFORMAT_ARGB8888, {255, 255, 255, 77}},
+    {"faded, replacing, grown",
+     {1, 2, 45, 37},
+     false,
+     SDL_PIXELFORMAT_ARGB8888,
+     {255, 255, 255, 200}},
     {"tinted and faded, a few pixels smaller",
      {10, 10, 30, 22},
      true,
@@ -108,11 +114,12 @@ TEST_P(FrameScale, DrawsTheNearestSourcePixelsBlendedAsFrameCopyBlends) {
     sdl::Surface ours = frame(c.format), expected = frame(c.format);
     ASSERT_TRUE(sdl::frame_scale(*ours, c.to, {source->pixels, source->pitch}, picture_w, picture_h,
                                  c.blend, c.tint));
-    const bool own_size = c.to.w == picture_w && c.to.h == picture_h;
-    if (own_size && c.tint.r == 255 && c.tint.g == 255 && c.tint.b == 255) {
-        // A fade alone at the picture's own size is frame_copy's fade, SDL's bytes.
-        ASSERT_TRUE(sdl::frame_copy(*expected, {c.to.x, c.to.y}, {source->pixels, source->pitch},
-                                    picture_w, picture_h, c.blend, c.tint.a));
+    const bool coloured = c.tint.r != 255 || c.tint.g != 255 || c.tint.b != 255;
+    if (!coloured && c.blend) {
+        // A fade alone is frame_copy's fade as it blends, SDL's bytes.
+        const sdl::Surface scaled = nearest(*source, c.to.w, c.to.h);
+        ASSERT_TRUE(sdl::frame_copy(*expected, {c.to.x, c.to.y}, {scaled->pixels, scaled->pitch},
+                                    c.to.w, c.to.h, c.blend, c.tint.a));
     } else {
         const sdl::Surface scaled = nearest(*source, c.to.w, c.to.h, c.tint);
         ASSERT_TRUE(sdl::frame_copy(*expected, {c.to.x, c.to.y}, {scaled->pixels, scaled->pitch},
